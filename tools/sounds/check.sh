@@ -6,7 +6,7 @@ export LC_ALL=C
 
 folder=${1:-$(dirname "${BASH_SOURCE[0]}")/../../content/sound}
 # The loudest that a scene may play a footstep.
-footstepVolume=0.06
+footstepVolume=0.05
 failures=0
 
 samples() { sox "$1" -t s16 - | od -An -v -td2 -w2; }

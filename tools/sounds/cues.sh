@@ -71,11 +71,12 @@ spawn() {
 
 # A puff of air and a wobbling "aww" that sinks.
 die() {
-    local size=$1
+    local size=$1 harmonic
     tone 0 0.6 0.2 "$(sized 420/110)"
     burst 0 0.25 0.4 800 1
-    layer 0.03 2 synth 0.36 sawtooth "$(sized 560/210)" vol 0.3 equalizer 850 3q 8 lowpass 1500 lowpass 2200 \
-        tremolo 17 45 fade h 0.03 0.36 0.24
+    for harmonic in 1:0.6 2:0.4 3:0.2 4:0.07; do
+        whistle 0.02 "${harmonic#*:}" 0.38 "$(sized $((${harmonic%:*} * 560))/$((${harmonic%:*} * 230)))" tremolo 17 45
+    done
 }
 
 # Heel and toe on grass. It is all noise: a tone would add up when a crowd steps in time.
