@@ -1,0 +1,12 @@
+#include "PelluxSDK/Scripts/AdTypes.h"
+
+#include "engine/content/Types.h"
+
+namespace tapgrove::Pellux {
+
+void RegisterAdTypes()
+{
+    Types::AddComponents<>();
+}
+
+} // namespace tapgrove::Pellux

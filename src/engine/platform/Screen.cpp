@@ -1,0 +1,28 @@
+#include "engine/platform/Screen.h"
+
+#include "engine/platform/Device.h"
+
+namespace tapgrove::Screen {
+
+Vec2 Size()
+{
+    return Device::Current().Metrics().size;
+}
+
+float Dpi()
+{
+    return Device::Current().Metrics().dpi;
+}
+
+Rect SafeArea()
+{
+    const ScreenMetrics& metrics = Device::Current().Metrics();
+    return {metrics.insetMin, metrics.size - metrics.insetMax};
+}
+
+float RefreshRate()
+{
+    return Device::Current().Metrics().refreshRate;
+}
+
+} // namespace tapgrove::Screen

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/platform/Device.h"
+
+#include <deque>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace tapgrove {
+
+/// A device with no display and no speaker, whose clocks move a sixtieth of a second with each frame and whose
+/// events come from a script.
+class VirtualDevice final : public Device {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    VirtualDevice() = default;
+    VirtualDevice(const VirtualDevice&) = delete;
+    VirtualDevice& operator=(const VirtualDevice&) = delete;
+    ~VirtualDevice() override;
+
+    /// The app gets the event in its next frame.
+    void Send(DeviceEvent event) { events.push_back(std::move(event)); }
+
+    double WaitForFrame(int framesPerSecond) override;
+    bool PollEvent(DeviceEvent& event) override;
+    double UtcNow() const override;
+    const ScreenMetrics& Metrics() const override { return metrics; }
+    bool HasDisplay() const override { return false; }
+    bool HasSpeaker() const override { return false; }
+    SDL_Renderer* Renderer() override;
+    void SetVSync(bool on) override { vsync = on; }
+    void SetTextInput(bool on) override { textInput = on; }
+    Reachability GetReachability() const override { return reachability; }
+    bool OpenUrl(const std::string& url) override;
+    bool OpenNetworkSettings() override;
+
+    // What a script may change at any time.
+    ScreenMetrics metrics;
+    Reachability reachability = Reachability::LocalNetwork;
+    /// The UTC time before the first frame: noon on 1 June 2025.
+    double utcStart = 1748779200;
+
+    // What the app has asked for.
+    std::vector<std::string> openedUrls;
+    int networkSettingsOpened = 0;
+    bool vsync = true;
+    bool textInput = false;
+
+private:
+    std::deque<DeviceEvent> events;
+    std::int64_t frames = 0;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+} // namespace tapgrove

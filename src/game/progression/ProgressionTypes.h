@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tapgrove {
+
+/// Adds the classes and load hooks of skills, potions, enhancements, weapons and the shop.
+void RegisterProgressionTypes();
+
+} // namespace tapgrove

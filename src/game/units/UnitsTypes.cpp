@@ -1,0 +1,12 @@
+#include "game/units/UnitsTypes.h"
+
+#include "engine/content/Types.h"
+
+namespace tapgrove {
+
+void RegisterUnitsTypes()
+{
+    Types::AddComponents<>();
+}
+
+} // namespace tapgrove

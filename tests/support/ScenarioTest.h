@@ -1,0 +1,24 @@
+#pragma once
+
+#include "playtest/Harness.h"
+#include "support/EngineTest.h"
+
+namespace tapgrove {
+
+/// The shipped game over an empty data folder. Nothing runs until `Launch()` or `Launch("Gameplay")`, so a test can
+/// first write files or change the device; launching again quits and starts anew over the same folder. An error in
+/// the log fails the test, unless `TakeError` claims it.
+class ScenarioTest : public testing::Test, public Harness {
+protected:
+    ScenarioTest() { options.dataFolder = dataFolder.Path(); }
+
+    ~ScenarioTest() override
+    {
+        Quit();
+        ExpectNoErrors(*this);
+    }
+
+    TemporaryFolder dataFolder;
+};
+
+} // namespace tapgrove

@@ -1,0 +1,7 @@
+#include "app/App.h"
+#include "support/EngineTest.h"
+
+void tapgrove::RegisterSuiteTypes()
+{
+    RegisterAppTypes();
+}

@@ -1,0 +1,3 @@
+#include "support/EngineTest.h"
+
+void tapgrove::RegisterSuiteTypes() {}

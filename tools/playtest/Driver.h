@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/platform/VirtualDevice.h"
+#include "playtest/LogCapture.h"
+#include "playtest/View.h"
+
+namespace tapgrove {
+
+class Engine;
+
+/// A place for the pointer: pixels from the bottom left, or the centre of something on screen.
+struct Spot {
+    Spot(float x, float y) : pixel(x, y) {}
+    Spot(Vec2 pixel) : pixel(pixel) {}
+    Spot(const ScreenObject& seen) : pixel(seen.rect.Center()) {}
+    Spot(const SceneObject& object) : pixel(ScreenRectOf(object).Center()) {}
+    Spot(const Component& component) : Spot(component.Owner()) {}
+
+    Vec2 pixel;
+};
+
+/// Works an engine on a virtual device as a player and a device can, and keeps its log. Workers settle between
+/// frames, so the same seed and the same calls give the same run. Once the app has quit, no more frames run.
+class Driver : public LogCapture {
+public:
+    /// Its screen and reachability may be changed at any time, also before a launch.
+    VirtualDevice& GetDevice() { return device; }
+    bool IsRunning() const;
+
+    void Frames(int count = 1);
+    /// Real time, at 60 frames a second.
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; false when it still does not after `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
+
+    // The pointer is a finger. Each step takes a frame.
+    void Press(Spot spot);
+    void MoveTo(Spot spot);
+    void Release();
+    void Tap(Spot spot);
+    void Drag(Spot from, Spot to);
+    /// Makes the pointer a mouse, which hovers, or a finger again.
+    void UseMouse(bool value = true) { mouse = value; }
+
+    /// Taps what `View::ByText` or `View::ByPath` finds, once it is tappable and at rest. Throws `std::runtime_error`,
+    /// saying what is on screen instead, when it is not within `seconds`.
+    void TapText(std::string_view line, double seconds = 10);
+    void TapPath(std::string_view path, double seconds = 10);
+
+    void PressKey(Key key);
+    void Type(std::string text);
+    void Resize(Vec2 size);
+    void Background();
+    void Foreground();
+    void LowMemory();
+    void SetOnline(bool online);
+
+    View Look() const { return View::Capture(); }
+    /// Writes the screen as PNG; throws `std::runtime_error` when it cannot.
+    void Shot(const std::string& file);
+
+protected:
+    /// Null when the engine is about to go.
+    void Drive(Engine* value) { engine = value; }
+
+private:
+    void Send(DeviceEvent event);
+    void SendPointer(DeviceEvent::Kind kind, Vec2 position);
+    void TapOnceReady(std::optional<ScreenObject> (View::*find)(std::string_view) const, std::string_view what,
+                      double seconds);
+
+    VirtualDevice device;
+    Engine* engine = nullptr;
+    Vec2 pointer{0};
+    bool mouse = false;
+};
+
+} // namespace tapgrove

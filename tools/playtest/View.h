@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tapgrove {
+
+/// Something on screen that shows text, has a collider or takes pointer events.
+struct ScreenObject {
+    bool Has(std::string_view component) const;
+
+    /// Empty for what the system overlay shows.
+    Ref<SceneObject> object;
+    int id = 0;
+    std::string path;
+    std::vector<std::string> components;
+    /// In pixels from the bottom left.
+    Rect rect;
+    /// A tap at the centre would reach it, and it is interactable.
+    bool tappable = false;
+    /// What it and its children show, joined by line breaks.
+    std::string text;
+    std::string hover;
+};
+
+/// What a player sees at one moment. Of several objects that fit a search, the first tappable one is preferred.
+struct View {
+    static View Capture();
+
+    /// By its path, or the end of it: "Close", "Shop/Close".
+    std::optional<ScreenObject> ByPath(std::string_view path) const;
+    /// By one whole line of its text; the innermost that fits.
+    std::optional<ScreenObject> ByText(std::string_view line) const;
+    std::vector<ScreenObject> WithComponent(std::string_view component) const;
+    /// Whether any text on screen holds this piece.
+    bool Shows(std::string_view piece) const;
+
+    std::string scene;
+    float timeScale = 1;
+    /// A full-screen ad is up.
+    bool ad = false;
+    /// Parents first.
+    std::vector<ScreenObject> objects;
+};
+
+/// Where an object is on screen: its rectangle under a canvas, else its collider's bounds, else just its position.
+Rect ScreenRectOf(const SceneObject& object);
+
+} // namespace tapgrove
