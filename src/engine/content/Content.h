@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Assets.h"
+#include "engine/content/FieldList.h"
 #include "engine/content/FieldReader.h"
 
 #include <string>
@@ -12,6 +13,8 @@ namespace tapgrove {
 
 /// `project.json`, at the top of the content folder.
 struct Project {
+    static void Describe(Fields<Project>& fields);
+
     /// The app starts in the first.
     std::vector<std::string> scenes;
     std::vector<std::string> layers{"Default"};

@@ -34,6 +34,8 @@ public:
     Handle GetHandle() const { return handle; }
 
 protected:
+    friend class World;
+
     /// Makes every reference to this object read as empty, ahead of its destructor.
     void Expire();
 

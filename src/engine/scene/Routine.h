@@ -10,6 +10,7 @@
 
 namespace tapgrove {
 
+class Component;
 class Fiber;
 
 /// Work that waits and goes on in later frames. Calling a routine runs nothing yet: hand it to `StartRoutine`, or
@@ -29,7 +30,7 @@ public:
     Routine(Routine&& other) noexcept : frame(std::exchange(other.frame, {})) {}
     ~Routine() { Reset(); }
 
-    bool await_ready() const { return !frame; }
+    bool await_ready() const;
     std::coroutine_handle<> await_suspend(Frame caller);
     void await_resume() const;
 
@@ -52,8 +53,8 @@ struct Routine::promise_type {
     promise_type() = default;
 
     template <class Self, class... Args>
-        requires std::is_convertible_v<Self*, const Object*>
-    explicit promise_type(Self& self, Args&...) : holder(&self)
+        requires std::is_convertible_v<Self*, const Component*>
+    explicit promise_type(Self& self, Args&...) : subject(&self), hasSubject(true)
     {}
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
@@ -62,14 +63,9 @@ struct Routine::promise_type {
     void return_void() const {}
     void unhandled_exception() { exception = std::current_exception(); }
 
-    /// The object that the routine is a member of.
-    struct Holder {
-        Holder() = default;
-        explicit Holder(const Object* object) : object(object), exists(true) {}
-
-        Ref<const Object> object;
-        bool exists = false;
-    } holder;
+    /// The component that the routine is a member of.
+    Ref<const Component> subject;
+    bool hasSubject = false;
 
     Fiber* fiber = nullptr;
     Frame caller;

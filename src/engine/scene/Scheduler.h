@@ -35,7 +35,7 @@ public:
 
 private:
     static void Resume(Fiber& fiber);
-    static void DropOrphanedCallee(Fiber& fiber);
+    static void DropDoomedPart(Fiber& fiber);
 
     std::vector<std::unique_ptr<Fiber>> fibers;
 };

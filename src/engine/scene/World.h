@@ -68,6 +68,8 @@ private:
     void Register(Component& component);
     static void PropagateActivity(SceneObject& object, std::vector<Component*>& affected);
     void RefreshInOrder(std::vector<Component*>& components);
+    static void Create(Component& component);
+    SceneObject& CopyTree(const SceneObject& source, SceneObject* parent, Remap& remap);
     void Unload(bool keptToo);
     void RunFarewellSteps();
     void FreeDoomed();
