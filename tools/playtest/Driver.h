@@ -61,7 +61,7 @@ public:
 
 protected:
     /// Null when the engine is about to go.
-    void Drive(Engine* value) { engine = value; }
+    void Drive(Engine* value);
 
 private:
     void Send(DeviceEvent event);
@@ -71,6 +71,8 @@ private:
 
     VirtualDevice device;
     Engine* engine = nullptr;
+    /// Over all launches, so that the date never goes back.
+    std::int64_t framesRun = 0;
     Vec2 pointer{0};
     bool mouse = false;
 };

@@ -33,6 +33,14 @@ bool LogCapture::TakeError(std::string_view piece)
            }) > 0;
 }
 
+std::string LogCapture::LastError() const
+{
+    const std::lock_guard lock(mutex);
+    const auto found =
+        std::find_if(lines.rbegin(), lines.rend(), [](const LogLine& line) { return line.level == Log::Level::Error; });
+    return found == lines.rend() ? "" : found->text;
+}
+
 std::vector<LogLine> LogCapture::TakeLog()
 {
     const std::lock_guard lock(mutex);

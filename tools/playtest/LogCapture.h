@@ -24,6 +24,8 @@ public:
     bool Logged(std::string_view piece) const { return CountLogged(piece) > 0; }
     /// Removes the errors that hold `piece`, and says whether there were any.
     bool TakeError(std::string_view piece);
+    /// Empty when no error is kept.
+    std::string LastError() const;
     /// Removes and gives all the lines.
     std::vector<LogLine> TakeLog();
 

@@ -102,11 +102,6 @@ std::string Version()
     return TAPGROVE_VERSION;
 }
 
-double UtcNow()
-{
-    return Device::Current().UtcNow();
-}
-
 void UnloadUnusedAssets() {}
 
 } // namespace tapgrove::Application

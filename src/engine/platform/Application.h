@@ -34,8 +34,6 @@ const std::string& DataFolder();
 /// For the engine.
 void SetDataFolder(std::string folder);
 std::string Version();
-/// Seconds since 1970.
-double UtcNow();
 
 /// Frees the pictures, glyphs and sounds that can be loaded again when they are next needed.
 void UnloadUnusedAssets();

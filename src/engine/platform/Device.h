@@ -48,8 +48,6 @@ public:
     virtual double WaitForFrame(int framesPerSecond) = 0;
     /// False when no event is left.
     virtual bool PollEvent(DeviceEvent& event) = 0;
-    /// Seconds since 1970.
-    virtual double UtcNow() const = 0;
 
     virtual const ScreenMetrics& Metrics() const = 0;
     /// False when nobody could see a frame, so that none needs drawing.

@@ -15,7 +15,6 @@ VirtualDevice::~VirtualDevice()
 
 double VirtualDevice::WaitForFrame(int)
 {
-    ++frames;
     return 1.0 / FramesPerSecond;
 }
 
@@ -26,11 +25,6 @@ bool VirtualDevice::PollEvent(DeviceEvent& event)
     event = std::move(events.front());
     events.pop_front();
     return true;
-}
-
-double VirtualDevice::UtcNow() const
-{
-    return utcStart + static_cast<double>(frames) / FramesPerSecond;
 }
 
 SDL_Renderer* VirtualDevice::Renderer()

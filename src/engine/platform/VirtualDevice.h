@@ -9,7 +9,7 @@ struct SDL_Surface;
 
 namespace tapgrove {
 
-/// A device with no display and no speaker, whose clocks move a sixtieth of a second with each frame and whose
+/// A device with no display and no speaker, whose clock moves a sixtieth of a second with each frame and whose
 /// events come from a script.
 class VirtualDevice final : public Device {
 public:
@@ -25,7 +25,6 @@ public:
 
     double WaitForFrame(int framesPerSecond) override;
     bool PollEvent(DeviceEvent& event) override;
-    double UtcNow() const override;
     const ScreenMetrics& Metrics() const override { return metrics; }
     bool HasDisplay() const override { return false; }
     bool HasSpeaker() const override { return false; }
@@ -39,8 +38,6 @@ public:
     // What a script may change at any time.
     ScreenMetrics metrics;
     Reachability reachability = Reachability::LocalNetwork;
-    /// The UTC time before the first frame: noon on 1 June 2025.
-    double utcStart = 1748779200;
 
     // What the app has asked for.
     std::vector<std::string> openedUrls;
@@ -50,7 +47,6 @@ public:
 
 private:
     std::deque<DeviceEvent> events;
-    std::int64_t frames = 0;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
 };
