@@ -1,6 +1,6 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.0.18 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_ttf)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 find_package(box2d 2.4 REQUIRED)
 find_package(CURL REQUIRED)

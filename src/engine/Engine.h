@@ -29,19 +29,16 @@ public:
     bool Start(std::string_view scene = {});
     /// Waits until a frame is due and runs it.
     void Frame();
-    /// Draws the scenes and the system overlay as they stand, without showing the result yet.
-    void Draw();
 
     /// Tells the app that it is quitting, destroys its objects and waits for the workers. The destructor does it too;
     /// call it earlier when something that those use has to go before the engine.
     void End();
 
 private:
-    void Handle(const DeviceEvent& event);
-    /// True when the event is the system overlay's and not the app's.
-    bool OfferToOverlay(const DeviceEvent& event);
+    void Open(const EngineOptions& options);
+    void Receive(const DeviceEvent& event);
+    void ReceiveInput(const DeviceEvent& event) const;
     void RefreshPause();
-    void RunScenes();
 
     Device& device;
     bool inBackground = false;

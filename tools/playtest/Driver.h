@@ -33,13 +33,13 @@ public:
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
 
-    // The pointer is a finger. Each step takes a frame.
+    // The pointer is a finger, and a hovering mouse when it moves without being pressed. Each step takes a frame.
     void Press(Spot spot);
     void MoveTo(Spot spot);
     void Release();
     void Tap(Spot spot);
     void Drag(Spot from, Spot to);
-    /// Makes the pointer a mouse, which hovers, or a finger again.
+    /// Has the presses made with a mouse too.
     void UseMouse(bool value = true) { mouse = value; }
 
     /// Taps what `View::ByText` or `View::ByPath` finds, once it is tappable and at rest. Throws `std::runtime_error`,
@@ -74,6 +74,7 @@ private:
     /// Over all launches, so that the date never goes back.
     std::int64_t framesRun = 0;
     Vec2 pointer{0};
+    bool pressed = false;
     bool mouse = false;
 };
 

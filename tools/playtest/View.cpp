@@ -1,0 +1,170 @@
+#include "playtest/View.h"
+
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SystemOverlay.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCanvases.h"
+#include "engine/ui/UiEvents.h"
+#include "game/presentation/IHoverInfoProvider.h"
+
+#include <algorithm>
+
+namespace tapgrove {
+namespace {
+
+Rect WholeScreen()
+{
+    return {Vec2(0), Screen::Size()};
+}
+
+const Collider* ColliderOf(const SceneObject& object)
+{
+    const Collider* const collider = object.Get<Collider>();
+    return collider && collider->IsActiveAndEnabled() ? collider : nullptr;
+}
+
+/// Null when the object itself shows none.
+const std::string* ShownText(const SceneObject& object)
+{
+    const Text* const text = object.Get<Text>();
+    const bool shown = text && text->IsActiveAndEnabled() && text->Alpha() > 0 && !text->GetText().empty() &&
+                       UiCanvases::IsVisible(object);
+    return shown ? &text->GetText() : nullptr;
+}
+
+/// Nothing of the interface is in the way, and nothing else on the collider's layer stands in front of it.
+bool WouldTapReach(const Collider& collider, Vec2 point)
+{
+    if (UiEvents::HitTest(point))
+        return false;
+    const SceneObject& object = collider.Owner();
+    const std::vector<Collider*> hits =
+        Physics::OverlapPoint(Camera::Main()->ScreenToWorld(point), {1u << object.Layer()});
+    const auto isInFront = [&](const Collider* hit) {
+        return hit->Owner().Position().y < object.Position().y && !hit->Owner().IsWithin(object) &&
+               !object.IsWithin(hit->Owner());
+    };
+    return std::count(hits.begin(), hits.end(), &collider) > 0 && std::none_of(hits.begin(), hits.end(), isInFront);
+}
+
+bool IsOpenToTaps(Vec2 point)
+{
+    const SystemOverlay* const overlay = SystemOverlay::Current();
+    return WholeScreen().Contains(point) && !(overlay && (overlay->IsFullScreen() || overlay->Covers(point)));
+}
+
+ScreenObject Describe(SceneObject& object)
+{
+    ScreenObject seen{.object = object, .id = object.Id(), .path = object.Path(), .rect = ScreenRectOf(object)};
+    for (const auto& component : object.Components())
+        seen.components.push_back(component->Type().name);
+
+    const Vec2 center = seen.rect.Center();
+    const Collider* const collider = ColliderOf(object);
+    seen.tappable =
+        IsOpenToTaps(center) && (collider ? WouldTapReach(*collider, center) : UiEvents::WouldTapReach(object, center));
+
+    std::vector<std::string> texts;
+    object.ForEachInTree([&](const SceneObject& each) {
+        if (const std::string* text = ShownText(each))
+            texts.push_back(*text);
+    });
+    seen.text = Join(texts, "\n");
+    if (const auto* provider = object.GetInParents<IHoverInfoProvider>())
+        seen.hover = provider->GetHoverInfo();
+    return seen;
+}
+
+void Collect(SceneObject& object, std::vector<ScreenObject>& objects)
+{
+    if (!object.IsActive() || object.IsDoomed())
+        return;
+    const bool listed = ColliderOf(object)
+                            ? Camera::Main() && ScreenRectOf(object).Overlaps(WholeScreen())
+                            : ShownText(object) || (UiEvents::TakesPointerEvents(object) && UiCanvases::IsVisible(object));
+    if (listed)
+        objects.push_back(Describe(object));
+    for (SceneObject* child : object.Children())
+        Collect(*child, objects);
+}
+
+template <class Fits>
+std::optional<ScreenObject> BestFit(const std::vector<ScreenObject>& objects, Fits fits)
+{
+    const ScreenObject* best = nullptr;
+    for (const ScreenObject& seen : objects) {
+        if (!fits(seen))
+            continue;
+        const bool inner = best && best->object && seen.object && seen.object->IsWithin(*best->object);
+        if (!best || (seen.tappable == best->tappable ? inner : seen.tappable))
+            best = &seen;
+    }
+    return best ? std::optional(*best) : std::nullopt;
+}
+
+} // namespace
+
+Rect ScreenRectOf(const SceneObject& object)
+{
+    const Camera* const camera = Camera::Main();
+    if (!camera || object.GetInParents<Canvas>())
+        return object.WorldRect();
+    const Collider* const collider = object.GetInChildren<Collider>(Search::Active);
+    const Rect bounds = collider ? collider->Bounds() : Rect{object.Position(), object.Position()};
+    return {camera->WorldToScreen(bounds.min), camera->WorldToScreen(bounds.max)};
+}
+
+bool ScreenObject::Has(std::string_view component) const
+{
+    return std::find(components.begin(), components.end(), component) != components.end();
+}
+
+View View::Capture()
+{
+    View view{Scene::Name(), Time::Scale()};
+    for (SceneObject* root : Scene::Roots())
+        Collect(*root, view.objects);
+
+    if (const SystemOverlay* const overlay = SystemOverlay::Current()) {
+        view.ad = overlay->IsFullScreen();
+        int id = 0;
+        for (const SystemOverlay::TapArea& area : overlay->TapAreas())
+            view.objects.push_back({.id = --id, .path = area.path, .rect = area.rect, .tappable = true, .text = area.text});
+    }
+    return view;
+}
+
+std::optional<ScreenObject> View::ByPath(std::string_view path) const
+{
+    const std::string ending = "/" + std::string(path);
+    return BestFit(objects, [&](const ScreenObject& seen) { return seen.path == path || seen.path.ends_with(ending); });
+}
+
+std::optional<ScreenObject> View::ByText(std::string_view line) const
+{
+    return BestFit(objects, [line](const ScreenObject& seen) {
+        const std::vector<std::string_view> lines = Split(seen.text, '\n');
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    });
+}
+
+std::vector<ScreenObject> View::WithComponent(std::string_view component) const
+{
+    std::vector<ScreenObject> found = objects;
+    std::erase_if(found, [component](const ScreenObject& seen) { return !seen.Has(component); });
+    return found;
+}
+
+bool View::Shows(std::string_view piece) const
+{
+    return std::any_of(objects.begin(), objects.end(),
+                       [piece](const ScreenObject& seen) { return seen.text.find(piece) != std::string::npos; });
+}
+
+} // namespace tapgrove

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/core/AppLocal.h"
+#include "engine/render/Rendering.h"
 
 namespace tapgrove::Application {
 namespace {
@@ -102,6 +103,9 @@ std::string Version()
     return TAPGROVE_VERSION;
 }
 
-void UnloadUnusedAssets() {}
+void UnloadUnusedAssets()
+{
+    Rendering::UnloadUnusedAssets();
+}
 
 } // namespace tapgrove::Application

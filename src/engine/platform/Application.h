@@ -35,7 +35,7 @@ const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 std::string Version();
 
-/// Frees the pictures, glyphs and sounds that can be loaded again when they are next needed.
+/// Frees the pictures and glyphs; each is made again when it is next needed.
 void UnloadUnusedAssets();
 
 } // namespace tapgrove::Application

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/System.h"
+#include "engine/render/Rendering.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -111,8 +112,7 @@ void DesktopDevice::OpenWindow(const WindowOptions& options)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               RoundToInt(size.x), RoundToInt(size.y), flags);
-    renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer)
+    if (!window)
         throw std::runtime_error(fmt::format("The window could not be opened: {}", SDL_GetError()));
 
     SDL_SetWindowMinimumSize(window, RoundToInt(std::min(size.x, SmallestWindow.x)),
@@ -121,15 +121,12 @@ void DesktopDevice::OpenWindow(const WindowOptions& options)
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
-    SDL_ShowWindow(window);
     SDL_StopTextInput();
     Measure();
 }
 
 void DesktopDevice::Close()
 {
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
     if (window)
         SDL_DestroyWindow(window);
     SDL_Quit();
@@ -139,7 +136,7 @@ void DesktopDevice::Measure()
 {
     SDL_Point pixels{};
     SDL_Point points{};
-    SDL_GetRendererOutputSize(renderer, &pixels.x, &pixels.y);
+    SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
     SDL_GetWindowSize(window, &points.x, &points.y);
     if (pixels.x <= 0 || pixels.y <= 0 || points.x <= 0)
         return;
@@ -156,6 +153,10 @@ void DesktopDevice::Measure()
 
 double DesktopDevice::WaitForFrame(int framesPerSecond)
 {
+    // Not earlier, because making the renderer may replace the native window, which would flash.
+    if (!std::exchange(shown, true))
+        SDL_ShowWindow(window);
+
     const double period = 1.0 / (framesPerSecond > 0 ? static_cast<float>(framesPerSecond) : metrics.refreshRate);
     // Counting from when the last frame was due keeps the rate exact; a late frame is not made up for.
     frameDue = std::max(frameDue + period, ClockSeconds());
@@ -184,6 +185,9 @@ std::optional<DeviceEvent> DesktopDevice::Translate(const SDL_Event& event)
         return DeviceEvent{Kind::Quit};
     case SDL_APP_LOWMEMORY:
         return DeviceEvent{Kind::LowMemory};
+    case SDL_RENDER_DEVICE_RESET:
+        Rendering::UnloadUnusedAssets();
+        break;
     case SDL_WINDOWEVENT:
         return TranslateWindow(event);
     case SDL_FINGERDOWN:
@@ -259,7 +263,7 @@ DeviceEvent DesktopDevice::MouseEvent(Kind kind, int x, int y) const
 
 void DesktopDevice::SetVSync(bool on)
 {
-    SDL_RenderSetVSync(renderer, on);
+    Rendering::SetVSync(on);
 }
 
 void DesktopDevice::SetTextInput(bool on)

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-struct SDL_Window;
 union SDL_Event;
 
 namespace tapgrove {
@@ -29,9 +28,8 @@ public:
     double WaitForFrame(int framesPerSecond) override;
     bool PollEvent(DeviceEvent& event) override;
     const ScreenMetrics& Metrics() const override { return metrics; }
-    bool HasDisplay() const override { return true; }
+    SDL_Window* Window() const override { return window; }
     bool HasSpeaker() const override { return true; }
-    SDL_Renderer* Renderer() override { return renderer; }
     void SetVSync(bool on) override;
     void SetTextInput(bool on) override;
     Reachability GetReachability() const override;
@@ -48,8 +46,8 @@ private:
     DeviceEvent MouseEvent(DeviceEvent::Kind kind, int x, int y) const;
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
     ScreenMetrics metrics;
+    bool shown = false;
     float pixelsPerPoint = 1;
     /// The finger that came down first; the others are ignored until it is lifted.
     std::optional<std::int64_t> primaryFinger;

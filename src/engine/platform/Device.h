@@ -5,7 +5,7 @@
 
 #include <string>
 
-struct SDL_Renderer;
+struct SDL_Window;
 
 namespace tapgrove {
 
@@ -50,12 +50,9 @@ public:
     virtual bool PollEvent(DeviceEvent& event) = 0;
 
     virtual const ScreenMetrics& Metrics() const = 0;
-    /// False when nobody could see a frame, so that none needs drawing.
-    virtual bool HasDisplay() const = 0;
+    /// Null when there is no display; no frame is then drawn unless it is asked for.
+    virtual SDL_Window* Window() const = 0;
     virtual bool HasSpeaker() const = 0;
-    /// The same one for the device's whole life; its output has the screen's size. A device without a display makes
-    /// it at the first call, so ask only to draw.
-    virtual SDL_Renderer* Renderer() = 0;
     virtual void SetVSync(bool on) = 0;
     virtual void SetTextInput(bool on) = 0;
 

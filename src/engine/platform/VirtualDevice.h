@@ -5,8 +5,6 @@
 #include <deque>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace tapgrove {
 
 /// A device with no display and no speaker, whose clock moves a sixtieth of a second with each frame and whose
@@ -15,20 +13,14 @@ class VirtualDevice final : public Device {
 public:
     static constexpr int FramesPerSecond = 60;
 
-    VirtualDevice() = default;
-    VirtualDevice(const VirtualDevice&) = delete;
-    VirtualDevice& operator=(const VirtualDevice&) = delete;
-    ~VirtualDevice() override;
-
     /// The app gets the event in its next frame.
     void Send(DeviceEvent event) { events.push_back(std::move(event)); }
 
     double WaitForFrame(int framesPerSecond) override;
     bool PollEvent(DeviceEvent& event) override;
     const ScreenMetrics& Metrics() const override { return metrics; }
-    bool HasDisplay() const override { return false; }
+    SDL_Window* Window() const override { return nullptr; }
     bool HasSpeaker() const override { return false; }
-    SDL_Renderer* Renderer() override;
     void SetVSync(bool on) override { vsync = on; }
     void SetTextInput(bool on) override { textInput = on; }
     Reachability GetReachability() const override { return reachability; }
@@ -47,8 +39,6 @@ public:
 
 private:
     std::deque<DeviceEvent> events;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
 };
 
 } // namespace tapgrove
