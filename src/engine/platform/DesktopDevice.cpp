@@ -11,6 +11,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace tapgrove {
 namespace {
@@ -110,8 +111,8 @@ void DesktopDevice::OpenWindow(const WindowOptions& options)
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              RoundToInt(size.x), RoundToInt(size.y), flags);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                              RoundToInt(size.y), flags);
     if (!window)
         throw std::runtime_error(fmt::format("The window could not be opened: {}", SDL_GetError()));
 

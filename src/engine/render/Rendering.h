@@ -6,7 +6,7 @@ struct SDL_Window;
 
 namespace tapgrove {
 
-class Bitmap;
+struct Bitmap;
 class Painter;
 
 /// Draws frames of `Screen::Size()`: the main camera's background, the world, then the overlay. Each drawn frame also
