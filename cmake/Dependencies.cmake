@@ -9,3 +9,9 @@ find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
+
+set(fontFolders /usr/share/fonts /usr/local/share/fonts $ENV{HOME}/.local/share/fonts)
+find_file(TAPGROVE_LATIN_FONT Quicksand-Bold.ttf REQUIRED
+    PATHS ${fontFolders} PATH_SUFFIXES truetype/quicksand quicksand TTF)
+find_file(TAPGROVE_CHINESE_FONT wqy-microhei.ttc REQUIRED
+    PATHS ${fontFolders} PATH_SUFFIXES truetype/wqy wqy-microhei wenquanyi/wqy-microhei)

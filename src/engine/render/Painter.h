@@ -5,7 +5,7 @@
 
 namespace tapgrove {
 
-class Atlas;
+class RasterCache;
 class RenderDevice;
 class TextLayout;
 struct AtlasRegion;
@@ -15,7 +15,7 @@ struct AtlasRegion;
 /// or off the screen costs next to nothing.
 class Painter {
 public:
-    Painter(RenderDevice& device, Atlas& atlas, Vec2 screenSize);
+    Painter(RenderDevice& device, RasterCache& cache, Vec2 screenSize);
 
     Vec2 ScreenSize() const { return screen.max; }
 
@@ -36,6 +36,7 @@ public:
     void DrawText(const TextLayout& text, const Affine& toScreen, const Rect& box, const Color& tint = {});
 
 private:
+    void LookUpGlyphs(const TextLayout& text, float scale);
     bool Shows(const Affine& toScreen, const Rect& rect, const Color& tint) const;
     const AtlasRegion* RegionFor(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Color& tint,
                                  Vec2 stretch);
@@ -43,8 +44,9 @@ private:
                  const Color& tint);
 
     RenderDevice& device;
-    Atlas& atlas;
+    RasterCache& cache;
     Rect screen;
+    Sprite square;
 };
 
 } // namespace tapgrove

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/render/SteadyScale.h"
+#include "engine/render/raster/SteadyScale.h"
 #include "engine/render/text/TextStyle.h"
 
 #include <string>
@@ -41,6 +41,8 @@ private:
     friend class Painter;
 
     struct Character {
+        bool IsSpace() const { return code <= U' ' || code == U'\u3000'; }
+
         char32_t code;
         /// In font sizes, like `kerning`, which applies after the character before it.
         float advance;
@@ -71,6 +73,8 @@ private:
     void Fit();
     /// False when a word had to be cut.
     bool BreakLines();
+    bool MayBreakBefore(std::size_t index) const;
+    void AddLine(std::size_t begin, std::size_t end);
     /// Where the first character of a line stands on its baseline.
     Vec2 LineOrigin(std::size_t line, const Rect& box) const;
     float OutlineWidth() const { return style.outlineWidth * fontSize / style.fontSize; }

@@ -1,0 +1,166 @@
+#include "engine/render/raster/RasterCache.h"
+
+#include "engine/core/AppLocal.h"
+#include "engine/render/text/Fonts.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+namespace tapgrove {
+namespace {
+
+constexpr Vec2 DesignSize{1920, 1080};
+constexpr int ResizeRestFrames = 20;
+constexpr int GlyphsWarmedPerFrame = 4;
+constexpr int LargestGlyph = 512;
+/// At a density of 1. Nothing is removed from the atlas piece by piece, so past this it starts afresh.
+constexpr float AtlasTexelLimit = 24e6f;
+
+struct ExpectedGlyphs {
+    using Request = std::tuple<char32_t, float, float>;
+
+    std::set<Request> known;
+    std::vector<Request> inOrder;
+};
+
+/// Rasters come in steps of the square root of two, so that many sizes share one.
+float StepFor(float scale)
+{
+    return std::exp2(std::ceil(2 * std::log2(scale) - 0.25f) / 2);
+}
+
+/// 0 for a perfect fit, and up to 1 while a raster looks sharp at a scale. Enlarging blurs sooner than shrinking frays.
+float Misfit(float rasterScale, float scale)
+{
+    const float ratio = rasterScale / scale;
+    return ratio < 1 ? (1 / ratio - 1) / 0.12f : (ratio - 1) / 0.6f;
+}
+
+} // namespace
+
+RasterCache::RasterCache(RenderDevice& device) : atlas(device)
+{
+    Clear();
+}
+
+void RasterCache::Expect(char32_t character, float fontSize, float outlineWidth)
+{
+    ExpectedGlyphs& expected = AppLocal<ExpectedGlyphs>();
+    if (const auto [request, isNew] = expected.known.emplace(character, fontSize, outlineWidth); isNew)
+        expected.inOrder.push_back(*request);
+}
+
+void RasterCache::BeginFrame(Vec2 screenSize, Quality quality)
+{
+    ++frame;
+    exact = quality == Quality::Exact;
+    rasterized = false;
+
+    const float now = std::min(screenSize.x / DesignSize.x, screenSize.y / DesignSize.y);
+    framesAtScreenDensity = now == screenDensity ? std::min(framesAtScreenDensity + 1, ResizeRestFrames) : 0;
+    screenDensity = now;
+    const bool resized = density != now && (density == 0 || exact || framesAtScreenDensity == ResizeRestFrames);
+    if (resized)
+        density = now;
+    if (resized || static_cast<float>(atlas.Texels()) > AtlasTexelLimit * std::max(density * density, 1.0f))
+        Clear();
+}
+
+void RasterCache::WarmUp()
+{
+    if (rasterized)
+        return;
+    for (const auto& pictures = Picture::Loaded(); warmPictures < pictures.size(); ++warmPictures) {
+        Picture& picture = *pictures[warmPictures];
+        DropStaleRasters(picture);
+        if (picture.rasters.empty() && Picture::IsInUse(pictures[warmPictures])) {
+            AddRaster(picture, 1);
+            return;
+        }
+    }
+    const auto& expected = AppLocal<ExpectedGlyphs>().inOrder;
+    for (int i = 0; i < GlyphsWarmedPerFrame && warmGlyphs < expected.size(); ++i) {
+        const auto [character, fontSize, outlineWidth] = expected[warmGlyphs++];
+        GlyphOf(character, Texels(fontSize), Texels(outlineWidth));
+    }
+}
+
+void RasterCache::Clear()
+{
+    // Never reused, not even by another cache: pictures and texts may outlive this one.
+    static int lastGeneration = 0;
+    generation = ++lastGeneration;
+    glyphs.clear();
+    atlas.Clear();
+    warmPictures = 0;
+    warmGlyphs = 0;
+}
+
+void RasterCache::Release()
+{
+    Clear();
+    warmPictures = Picture::Loaded().size();
+    warmGlyphs = AppLocal<ExpectedGlyphs>().inOrder.size();
+}
+
+const AtlasRegion& RasterCache::RegionOf(Picture& picture, float pixelsPerDesignUnit)
+{
+    DropStaleRasters(picture);
+    const float scale = picture.IsScalable() ? std::clamp(pixelsPerDesignUnit / screenDensity, 0.05f, 16.0f) : 1;
+    // What first appears small is often about to grow.
+    if (picture.rasters.empty())
+        return AddRaster(picture, exact ? scale : std::max(scale, 1.0f));
+
+    const Picture::Raster& best =
+        *std::min_element(picture.rasters.begin(), picture.rasters.end(), [scale](const auto& a, const auto& b) {
+            return Misfit(a.scale, scale) < Misfit(b.scale, scale);
+        });
+    if (Misfit(best.scale, scale) > 1 && (exact || (picture.wantedScale.Holds(scale, frame) && !rasterized)))
+        return AddRaster(picture, scale);
+    return best.region;
+}
+
+float RasterCache::GlyphScale(float current, float pixelsPerDesignUnit, SteadyScale& wanted) const
+{
+    const float scale = pixelsPerDesignUnit / screenDensity;
+    if (std::abs(scale - 1) < 0.06f)
+        return 1;
+    const bool sharp = std::abs(scale / current - 1) < 0.12f;
+    return !sharp && (exact || wanted.Holds(scale, frame)) ? scale : current;
+}
+
+int RasterCache::Texels(float designUnits) const
+{
+    return designUnits > 0 ? std::clamp(RoundToInt(designUnits * density), 1, LargestGlyph) : 0;
+}
+
+const Glyph& RasterCache::GlyphOf(char32_t character, int pixelSize, int outlinePixels)
+{
+    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<unsigned>(pixelSize << 16 | outlinePixels);
+    if (const auto found = glyphs.find(key); found != glyphs.end())
+        return found->second;
+
+    const Fonts::GlyphImage image = Fonts::Rasterize(character, pixelSize, outlinePixels);
+    const Glyph::Layer layer{atlas.Add(image.bitmap), image.bounds};
+    const Glyph glyph = outlinePixels > 0 ? Glyph{GlyphOf(character, pixelSize, 0).fill, layer} : Glyph{layer, {}};
+    return glyphs.emplace(key, glyph).first->second;
+}
+
+const AtlasRegion& RasterCache::AddRaster(Picture& picture, float scale)
+{
+    rasterized = true;
+    const float step = StepFor(scale);
+    picture.rasters.push_back({step, atlas.Add(picture.Rasterize(step * density))});
+    return picture.rasters.back().region;
+}
+
+void RasterCache::DropStaleRasters(Picture& picture) const
+{
+    if (picture.generation != generation) {
+        picture.generation = generation;
+        picture.rasters.clear();
+    }
+}
+
+} // namespace tapgrove

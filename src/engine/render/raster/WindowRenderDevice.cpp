@@ -1,0 +1,117 @@
+#include "engine/core/Log.h"
+#include "engine/render/raster/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace tapgrove {
+namespace {
+
+struct WindowTexture final : Texture {
+    explicit WindowTexture(SDL_Texture* handle) : handle(handle, SDL_DestroyTexture) {}
+
+    void Write(int x, int y, const Bitmap& bitmap) override
+    {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(handle.get(), &area, bitmap.pixels.data(), bitmap.width * 4);
+    }
+
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> handle;
+};
+
+/// Draws through SDL's renderer, in one call for each run of quads that share a texture.
+class WindowRenderDevice final : public RenderDevice {
+public:
+    explicit WindowRenderDevice(SDL_Window& window) : renderer(SDL_CreateRenderer(&window, -1, 0), SDL_DestroyRenderer)
+    {
+        if (!renderer)
+            throw std::runtime_error(fmt::format("The window cannot be drawn to: {}", SDL_GetError()));
+        for (int first = 0; first < BatchQuads * 4; first += 4)
+            indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+
+    std::unique_ptr<Texture> CreateTexture(int width, int height) override
+    {
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        } else {
+            Log::Error("A texture of {} x {} cannot be made: {}", width, height, SDL_GetError());
+        }
+        return std::make_unique<WindowTexture>(texture);
+    }
+
+    void SetVSync(bool enabled) override { SDL_RenderSetVSync(renderer.get(), enabled); }
+
+    void BeginFrame(int width, int height, const Color& background) override
+    {
+        frame = {0, 0, width, height};
+        SDL_SetRenderDrawColor(renderer.get(), ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        SDL_RenderClear(renderer.get());
+    }
+
+    void Draw(const Quad& quad) override
+    {
+        SDL_Texture* texture = static_cast<WindowTexture*>(quad.texture)->handle.get();
+        if (texture != batchTexture || quadCount == BatchQuads)
+            Flush();
+        batchTexture = texture;
+
+        const SDL_Color color{ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b), ToByte(quad.tint.a)};
+        const auto vertex = [&](Vec2 point, float u, float v) {
+            return SDL_Vertex{{point.x, static_cast<float>(frame.h) - point.y}, color, {u, v}};
+        };
+        const Affine& shape = quad.shape;
+        SDL_Vertex* corners = &vertices[4 * quadCount++];
+        corners[0] = vertex(shape.origin, quad.uvFrom.x, quad.uvFrom.y);
+        corners[1] = vertex(shape.origin + shape.xAxis, quad.uvTo.x, quad.uvFrom.y);
+        corners[2] = vertex(shape.origin + shape.xAxis + shape.yAxis, quad.uvTo.x, quad.uvTo.y);
+        corners[3] = vertex(shape.origin + shape.yAxis, quad.uvFrom.x, quad.uvTo.y);
+    }
+
+    void Present() override
+    {
+        Flush();
+        SDL_RenderPresent(renderer.get());
+    }
+
+    Bitmap ReadPixels() override
+    {
+        Flush();
+        Bitmap shot = Bitmap::Blank(frame.w, frame.h);
+        if (SDL_RenderReadPixels(renderer.get(), &frame, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), frame.w * 4) != 0)
+            throw std::runtime_error(fmt::format("The screen cannot be read: {}", SDL_GetError()));
+        return shot;
+    }
+
+private:
+    static constexpr int BatchQuads = 2048;
+
+    void Flush()
+    {
+        if (quadCount > 0 && batchTexture) {
+            SDL_RenderGeometry(renderer.get(), batchTexture, vertices.data(), quadCount * 4, indices.data(),
+                               quadCount * 6);
+        }
+        quadCount = 0;
+    }
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;
+    SDL_Rect frame{};
+    std::vector<SDL_Vertex> vertices = std::vector<SDL_Vertex>(BatchQuads * 4);
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    int quadCount = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::ForWindow(SDL_Window& window)
+{
+    return std::make_unique<WindowRenderDevice>(window);
+}
+
+} // namespace tapgrove
