@@ -23,6 +23,7 @@ void RegisterAppTypes()
 
 App::App(Device& device, const AppOptions& options) : engine(device, options)
 {
+    Services::Open(options);
     RegisterAppTypes();
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "services/Services.h"
 
 namespace tapgrove {
 
-struct AppOptions : EngineOptions {
-    /// Where remote configuration is fetched; empty means `remote-config.json` in the data folder.
-    std::string remoteConfigUrl;
-};
+struct AppOptions : EngineOptions, ServiceOptions {};
 
 /// Adds the classes and load hooks of every layer above the engine.
 void RegisterAppTypes();

@@ -1,12 +1,26 @@
 #include "PelluxSDK/Scripts/SdkTypes.h"
 
+#include "PelluxSDK/Scripts/Managers/Analytics/AppsflyerManager.h"
+#include "PelluxSDK/Scripts/Managers/Analytics/FirebaseManager.h"
+#include "PelluxSDK/Scripts/Managers/AnalyticsManager.h"
+#include "PelluxSDK/Scripts/Managers/AppTrackingManager.h"
+#include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
+#include "PelluxSDK/Scripts/Managers/FacebookManager.h"
+#include "PelluxSDK/Scripts/Managers/GoogleUmpManager.h"
+#include "PelluxSDK/Scripts/Managers/MainThreadExecutor.h"
+#include "PelluxSDK/Scripts/Managers/RemoteConfigManager.h"
+#include "PelluxSDK/Scripts/Managers/TiktokManager.h"
+#include "PelluxSDK/Scripts/PelluxSDK.h"
 #include "engine/content/Types.h"
 
 namespace tapgrove::Pellux {
 
 void RegisterSdkTypes()
 {
-    Types::AddComponents<>();
+    MainThreadExecutor::OpenQueue();
+    Types::AddComponents<PelluxSDK, DataSdkManager, MainThreadExecutor, RemoteConfigManager>();
+    Types::AddComponents<AnalyticsManager, FirebaseManager, AppsflyerManager>();
+    Types::AddComponents<GoogleUmpManager, AppTrackingManager, FacebookManager, TiktokManager>();
 }
 
 } // namespace tapgrove::Pellux
