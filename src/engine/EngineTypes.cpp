@@ -4,11 +4,25 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SortGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/controls/TextInput.h"
+#include "engine/ui/layout/FitToContent.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutGroup.h"
 
 namespace tapgrove {
 
 void RegisterEngineTypes()
 {
+    Types::AddComponents<Canvas, CanvasScaler, CanvasGroup, SafeArea, Image, Text, Button, Slider, TextInput,
+                         LayoutGroup, LayoutElement, FitToContent>();
     Types::AddComponents<Camera, SortGroup, SpriteRenderer>();
 }
 

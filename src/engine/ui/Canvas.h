@@ -28,7 +28,9 @@ public:
 
     /// The outermost canvas at or above this one.
     Canvas& Root();
-    bool IsRoot() const;
+    bool IsRoot() const { return !Outer(); }
+    /// The nearest canvas above this one.
+    Canvas* Outer() const;
     /// Screen pixels to one unit of the root canvas; 1 without a `CanvasScaler`.
     float ScaleFactor();
 

@@ -8,7 +8,8 @@ namespace tapgrove {
 
 class Painter;
 
-/// Something that a canvas draws in its object's rectangle. A disabled graphic is neither drawn nor hit.
+/// Something that a canvas draws in its object's rectangle. An object has at most one; a disabled one is neither
+/// drawn nor hit.
 class Graphic : public Component {
 public:
     static void Describe(Fields<Graphic>& fields);

@@ -14,7 +14,7 @@ public:
         /// As large as fits, centred.
         KeepAspect,
         Tiled,
-        /// Only the left part shows, by the fill amount.
+        /// Only the left part shows, by the fill amount; a sprite with borders keeps its right end.
         Filled,
     };
 

@@ -54,6 +54,7 @@ protected:
 
 class DragHandler {
 public:
+    /// `position` is where the press was, so that what is dragged stays under the pointer; `OnDrag` follows at once.
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     /// After the drop, if there is one. An interrupted drag ends without a drop.

@@ -9,6 +9,7 @@ class SafeArea : public Component {
 public:
     static constexpr int ExecutionOrder = -9000;
 
+    void OnCreate() override { Apply(); }
     void OnEnable() override { Apply(); }
     void OnUpdate() override { Apply(); }
 

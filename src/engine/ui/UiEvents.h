@@ -24,7 +24,7 @@ SceneObject* Pressed();
 
 /// The object of the frontmost graphic that catches the pointer at a point.
 SceneObject* HitTest(Vec2 point);
-/// The object has an enabled handler of any kind.
+/// The object has an enabled handler of any kind, and a graphic at or below it that catches the pointer.
 bool TakesPointerEvents(const SceneObject& object);
 /// A tap at the point would land on the object or below it, no other object would take the click on its way up, and
 /// the object is interactable.

@@ -26,6 +26,7 @@ public:
 
 private:
     void SetFocused(bool value);
+    bool IsCaretDue() const;
     void Show();
 
     std::string text;

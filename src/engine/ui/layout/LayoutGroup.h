@@ -23,15 +23,15 @@ public:
     static void Describe(Fields<LayoutGroup>& fields);
 
     /// What the children, the spacing and the padding take up.
-    float ContentSize(Axis axis) const;
+    float NeededSize(Axis axis) const;
     void Arrange(Axis axis) const;
 
 private:
     bool RunsAlong(Axis axis) const { return (direction == Direction::Row) == (axis == Horizontal); }
     bool Controls(Axis axis) const { return axis == Horizontal ? controlWidth : controlHeight; }
     float SizeOf(const SceneObject& child, Axis axis) const;
-    void ArrangeAlong(Axis axis, float low, float room) const;
-    void ArrangeAcross(Axis axis, float low, float room) const;
+    void ArrangeAlong(Axis axis, const Rect& room) const;
+    void ArrangeAcross(Axis axis, const Rect& room) const;
 
     Direction direction = Direction::Row;
     float spacing = 0;

@@ -1,0 +1,14 @@
+#include "engine/ui/layout/LayoutElement.h"
+
+#include "engine/content/Fields.h"
+
+namespace tapgrove {
+
+void LayoutElement::Describe(Fields<LayoutElement>& fields)
+{
+    fields.Add("preferred", &LayoutElement::preferred);
+    fields.Add("flexible", &LayoutElement::flexible);
+    fields.Add("ignoreLayout", &LayoutElement::ignoreLayout);
+}
+
+} // namespace tapgrove
