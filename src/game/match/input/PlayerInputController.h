@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace tapgrove {
+
+class Camera;
+
+/// Turns a press on the field into a click on a human, a resource node or the house.
+class PlayerInputController : public Component {
+public:
+    static void Describe(Fields<PlayerInputController>& fields);
+
+    /// What a press at a world point is meant for: the human in front, else whatever else is in front, else null.
+    static SceneObject* TargetAt(Vec2 worldPoint);
+
+    void OnUpdate() override;
+
+private:
+    Ref<Camera> cam;
+};
+
+} // namespace tapgrove
