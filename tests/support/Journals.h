@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/TemporaryFolder.h"
+
+#include <vector>
+
+namespace tapgrove {
+
+/// What a local service has received, a line each: `name {"key":"value"}` for an event, `name=value` for a property.
+std::vector<std::string> AnalyticsLines(const TemporaryFolder& dataFolder);
+std::vector<std::string> AttributionLines(const TemporaryFolder& dataFolder);
+
+} // namespace tapgrove
