@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tapgrove {
+
+enum class HumanProfession { Unknown, Lumberjack, Miner, BerryPicker };
+
+} // namespace tapgrove
