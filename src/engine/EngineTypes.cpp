@@ -1,6 +1,12 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Types.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,6 +30,8 @@ void RegisterEngineTypes()
     Types::AddComponents<Canvas, CanvasScaler, CanvasGroup, SafeArea, Image, Text, Button, Slider, TextInput,
                          LayoutGroup, LayoutElement, FitToContent>();
     Types::AddComponents<Camera, SortGroup, SpriteRenderer>();
+    Types::AddComponents<SkeletonRenderer, Animator, ParticleSystem, AudioSource>();
+    Types::AddComponents<CircleCollider, BoxCollider, CapsuleCollider, RigidBody>();
 }
 
 } // namespace tapgrove

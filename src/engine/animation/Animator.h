@@ -38,7 +38,6 @@ struct AnimationClip {
 /// The clips that an animator can play; many animators may share one controller.
 struct AnimatorController {
     static void Describe(Fields<AnimatorController>& fields);
-    void Validate() const;
 
     const AnimationClip* Find(std::string_view name) const;
 

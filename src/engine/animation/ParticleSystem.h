@@ -58,7 +58,7 @@ private:
     /// What is due from `from` up to, but not at, `to`, both counted within one round.
     void EmitBetween(float from, float to);
     void Emit(int count, float time);
-    /// From the particle's design units to the object's.
+    /// From the particle's own space to the object's, both in design units.
     Affine MatrixOf(const Particle& particle) const;
     Color ColorOf(const Particle& particle) const;
 

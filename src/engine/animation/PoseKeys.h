@@ -6,6 +6,8 @@
 namespace tapgrove {
 
 struct Pose {
+    static void Describe(Fields<Pose>& fields);
+
     Vec2 position{0};
     float rotation = 0;
     Vec2 scale{1};

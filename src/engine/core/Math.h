@@ -96,6 +96,7 @@ struct Affine {
     Rect Bounds(const Rect& rect) const;
     /// A map that has collapsed (zero scale) is undone as far as can be: by its move alone.
     Affine Inverse() const;
+    bool operator==(const Affine&) const = default;
     Affine operator*(const Affine& inner) const
     {
         return {Vector(inner.xAxis), Vector(inner.yAxis), Point(inner.origin)};

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <optional>
 
 namespace tapgrove {
 
@@ -45,9 +46,13 @@ protected:
     }
 
 private:
+    friend class ColliderIndex;
+
     void NotifyReshaped();
 
     Vec2 offset{0};
+    /// Its place in the index, while it is enabled.
+    std::optional<std::size_t> slot;
 };
 
 /// Stays round: under an uneven scale it takes the larger one.

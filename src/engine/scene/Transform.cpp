@@ -80,6 +80,7 @@ void Transform::Invalidate()
     // Refreshing a transform refreshes its ancestors, so all below a stale one are stale already.
     if (std::exchange(stale, true))
         return;
+    ++changeStamp;
     for (Transform* child : children)
         child->Invalidate();
 }

@@ -63,6 +63,9 @@ public:
     Vec2 ToWorld(Vec2 localPoint) const { return Matrix().Point(localPoint); }
     Vec2 ToLocal(Vec2 worldPoint) const { return Matrix().Inverse().Point(worldPoint); }
 
+    /// While this stays the same, no `Matrix()` that has been read has changed.
+    static std::uint64_t ChangeStamp() { return changeStamp; }
+
 protected:
     Transform() = default;
     ~Transform() = default;
@@ -86,6 +89,8 @@ private:
     Vec2 AnchorPoint() const;
     template <class T>
     void Change(T& field, const T& value);
+
+    static inline std::uint64_t changeStamp = 0;
 
     Vec2 anchoredPosition{0};
     float localRotation = 0;
