@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 #include "game/presentation/IHoverInfoProvider.h"
-#include "game/presentation/TweenService.h"
+#include "game/presentation/tweening/TweenService.h"
 #include "game/units/humans/HumanLook.h"
 #include "game/units/humans/HumanProfession.h"
 #include "game/units/humans/ReservedSpots.h"

@@ -3,7 +3,7 @@
 #include "engine/content/Assets.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/presentation/TweenService.h"
+#include "game/presentation/tweening/TweenService.h"
 #include "game/units/humans/HumanProfession.h"
 
 #include <optional>
