@@ -1,5 +1,7 @@
 #include "engine/platform/Bitmap.h"
 
+#include "engine/platform/Surface.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -116,15 +118,9 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, std::int64_t maxPix
         return std::nullopt;
 
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    const Surface decoded(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba)
+    Bitmap bitmap = TakePixels(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    if (bitmap.pixels.empty())
         return std::nullopt;
-
-    Bitmap bitmap = Blank(rgba->w, rgba->h);
-    SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.pixels.data(), rgba->w * Channels);
     return bitmap;
 }
 

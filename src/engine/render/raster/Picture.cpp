@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
-#include "engine/render/raster/Surface.h"
+#include "engine/platform/Surface.h"
 
 #include <SDL_image.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
-#include "engine/render/raster/Surface.h"
+#include "engine/platform/Surface.h"
 
 #include <SDL_ttf.h>
 
