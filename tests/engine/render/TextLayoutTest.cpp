@@ -56,6 +56,13 @@ TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsNeededAndAllowed)
     EXPECT_EQ(layout.Lines(), Lines{"Lumberjack"}) << "it shrinks rather than cut a word";
 }
 
+TEST_F(TextLayoutTest, KernsOnlyThePairsThatNeedIt)
+{
+    const auto width = [](std::string_view text) { return TextLayout::Measure(text, {.fontSize = 100}).x; };
+    EXPECT_LT(width("AV"), width("A") + width("V") - 2);
+    EXPECT_NEAR(width("HH"), 2 * width("H"), 0.5f);
+}
+
 TEST_F(TextLayoutTest, KnowsWhichCharactersTheFontsHave)
 {
     EXPECT_TRUE(TextLayout::HasGlyph(U'é'));

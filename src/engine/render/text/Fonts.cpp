@@ -15,6 +15,10 @@ namespace {
 
 /// Metrics come in whole pixels, so they are taken at a size where that is fine enough.
 constexpr int MeasuringSize = 1000;
+/// Round a glyph's ink: a pixel to thicken into, and one that stays clear.
+constexpr int Margin = 2;
+/// The Chinese font has no bold weight, and looks frail beside Quicksand Bold without this much more, in font sizes.
+constexpr float ChineseExtraWeight = 0.014f;
 
 class Face {
 public:
@@ -75,7 +79,8 @@ const Metrics& MetricsOf(char32_t character)
     Typeface& typeface = AppLocal<Typeface>();
     const auto [entry, isNew] = typeface.metrics.try_emplace(character);
     if (isNew) {
-        Face& face = typeface.latin.Has(character) || !typeface.chinese.Has(character) ? typeface.latin : typeface.chinese;
+        Face& face =
+            typeface.latin.Has(character) || !typeface.chinese.Has(character) ? typeface.latin : typeface.chinese;
         int advance = 0;
         if (TTF_Font* font = face.At(MeasuringSize))
             TTF_GlyphMetrics32(font, character, nullptr, nullptr, nullptr, nullptr, &advance);
@@ -84,19 +89,31 @@ const Metrics& MetricsOf(char32_t character)
     return entry->second;
 }
 
-int PairWidth(TTF_Font* font, char first, char second, bool kerned)
+/// In font sizes. The bars keep ink that overhangs the ends from counting.
+float ShapedWidth(TTF_Font* font, const std::string& text)
 {
-    const char pair[] = {first, second, '\0'};
     int width = 0;
-    TTF_SetFontKerning(font, kerned);
-    TTF_SizeUTF8(font, pair, &width, nullptr);
-    return width;
+    TTF_SizeUTF8(font, ("|" + text + "|").c_str(), &width, nullptr);
+    return static_cast<float>(width) / MeasuringSize - 2 * Advance('|');
+}
+
+/// Thickens every stroke by up to a pixel on each side.
+void Embolden(Bitmap& ink, float pixels)
+{
+    const std::vector<std::uint8_t> thin = ink.pixels;
+    const std::size_t row = static_cast<std::size_t>(ink.width) * 4;
+    for (std::size_t i = row + 3; i + row < thin.size(); i += 4) {
+        const std::uint8_t nearby = std::max({thin[i], thin[i - 4], thin[i + 4], thin[i - row], thin[i + row]});
+        ink.pixels[i] = static_cast<std::uint8_t>(Lerp<float>(thin[i], nearby, Clamp01(pixels)));
+    }
 }
 
 /// Cuts a line of text down to its ink. `pen` counts from the line's top left, y down.
 GlyphImage Cropped(const Bitmap& line, Vec2 pen)
 {
-    const auto alphaAt = [&](int x, int y) { return line.pixels[(static_cast<std::size_t>(y) * line.width + x) * 4 + 3]; };
+    const auto alphaAt = [&](int x, int y) {
+        return line.pixels[(static_cast<std::size_t>(y) * line.width + x) * 4 + 3];
+    };
     int left = line.width;
     int top = line.height;
     int right = -1;
@@ -114,15 +131,14 @@ GlyphImage Cropped(const Bitmap& line, Vec2 pen)
     if (right < left)
         return {};
 
-    Bitmap ink = Bitmap::Blank(right - left + 3, bottom - top + 3);
-    for (int y = top; y <= bottom; ++y) {
-        std::uint8_t* pixel = &ink.pixels[(static_cast<std::size_t>(y - top + 1) * ink.width + 1) * 4];
-        for (int x = left; x <= right; ++x, pixel += 4) {
-            std::fill_n(pixel, 3, 255);
-            pixel[3] = alphaAt(x, y);
-        }
+    Bitmap ink = Bitmap::Blank(right - left + 1 + 2 * Margin, bottom - top + 1 + 2 * Margin);
+    std::fill(ink.pixels.begin(), ink.pixels.end(), 255);
+    std::size_t alpha = 3;
+    for (int y = top - Margin; y <= bottom + Margin; ++y) {
+        for (int x = left - Margin; x <= right + Margin; ++x, alpha += 4)
+            ink.pixels[alpha] = x >= left && x <= right && y >= top && y <= bottom ? alphaAt(x, y) : 0;
     }
-    const Vec2 bottomLeft(static_cast<float>(left - 1) - pen.x, pen.y - static_cast<float>(bottom + 2));
+    const Vec2 bottomLeft(static_cast<float>(left - Margin) - pen.x, pen.y - static_cast<float>(bottom + 1 + Margin));
     const Rect bounds{bottomLeft, bottomLeft + Vec2(ink.width, ink.height)};
     return {std::move(ink), bounds};
 }
@@ -148,17 +164,16 @@ float Kerning(char32_t first, char32_t second)
     const auto [entry, isNew] = typeface.kerningByPair.try_emplace(first << 8 | second);
     if (TTF_Font* font = isNew ? typeface.latin.At(MeasuringSize) : nullptr) {
         // Quicksand keeps its kerning in a table that only the shaping of a whole text reads.
-        const auto width = [&](bool kerned) {
-            return PairWidth(font, static_cast<char>(first), static_cast<char>(second), kerned);
-        };
-        entry->second = static_cast<float>(width(true) - width(false)) / MeasuringSize;
+        const std::string pair{static_cast<char>(first), static_cast<char>(second)};
+        entry->second = ShapedWidth(font, pair) - Advance(first) - Advance(second);
     }
     return entry->second;
 }
 
 GlyphImage Rasterize(char32_t character, int pixelSize, int outlinePixels)
 {
-    TTF_Font* font = MetricsOf(character).face->At(pixelSize);
+    Face& face = *MetricsOf(character).face;
+    TTF_Font* font = face.At(pixelSize);
     if (!font)
         return {};
     int minX = 0;
@@ -169,7 +184,10 @@ GlyphImage Rasterize(char32_t character, int pixelSize, int outlinePixels)
     TTF_SetFontOutline(font, outlinePixels);
     const Bitmap line = TakePixels(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     TTF_SetFontOutline(font, 0);
-    return Cropped(line, pen);
+    GlyphImage image = Cropped(line, pen);
+    if (&face == &AppLocal<Typeface>().chinese)
+        Embolden(image.bitmap, ChineseExtraWeight * static_cast<float>(pixelSize));
+    return image;
 }
 
 } // namespace tapgrove::Fonts
