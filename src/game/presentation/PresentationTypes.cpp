@@ -1,12 +1,31 @@
 #include "game/presentation/PresentationTypes.h"
 
 #include "engine/content/Types.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/effects/AmbientVfxController.h"
+#include "game/presentation/effects/DamageNumber.h"
+#include "game/presentation/effects/DamageNumberManager.h"
+#include "game/presentation/effects/NightShade.h"
+#include "game/presentation/effects/VfxAutoDestroy.h"
+#include "game/presentation/effects/WeaponHitCameraShake.h"
+#include "game/presentation/hud/ChapterBannerController.h"
+#include "game/presentation/hud/ClickCountUI.h"
+#include "game/presentation/hud/DayBannerController.h"
+#include "game/presentation/hud/DayCycleBanner.h"
+#include "game/presentation/hud/SkillPanel.h"
+#include "game/presentation/panels/GameResultPanelController.h"
+#include "game/presentation/panels/GameResultPanelPresenter.h"
+#include "game/presentation/panels/SettingsPanelController.h"
+#include "game/presentation/tweening/TweenService.h"
 
 namespace tapgrove {
 
 void RegisterPresentationTypes()
 {
-    Types::AddComponents<>();
+    Types::AddComponents<TweenService, AudioManager, DamageNumberManager, DamageNumber, VfxAutoDestroy,
+                         AmbientVfxController, WeaponHitCameraShake, NightShade>();
+    Types::AddComponents<ChapterBannerController, DayBannerController, DayCycleBanner, ClickCountUI, SkillPanel>();
+    Types::AddComponents<GameResultPanelController, GameResultPanelPresenter, SettingsPanelController>();
 }
 
 } // namespace tapgrove

@@ -63,6 +63,7 @@ public:
     bool IsWaveClearPending() const { return waveClearSlowMotionPending; }
 
     // The night.
+    bool IsNight() const { return bool(activeEndActionRoutine); }
 
     void TriggerEndActions();
     void NotifyForcedSleepQueued(HumanBase* human);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
-#include "game/presentation/hud/CounterFormat.h"
 
 namespace tapgrove {
 

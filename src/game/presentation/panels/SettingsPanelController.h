@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/Device.h"
+#include "engine/platform/Key.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -40,7 +40,7 @@ private:
     float backdropFadeDuration = 0.2f;
     bool disableBackdropTemporarily = false;
     /// Only Escape toggles the panel; any other key leaves that to the buttons.
-    std::optional<Key> toggleKey;
+    Key toggleKey = Key::Escape;
     bool pauseOnOpen = true;
     std::string mainMenuSceneName = "MainMenu";
 
