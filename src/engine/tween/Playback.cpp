@@ -1,6 +1,5 @@
 #include "engine/tween/Playback.h"
 
-#include "engine/core/AppLocal.h"
 #include "engine/tween/TweenPlayer.h"
 
 #include <algorithm>
@@ -47,7 +46,7 @@ void Playback::PlayTo(double seconds)
         } else if (nested) {
             RunActions(onComplete);
         } else {
-            AppLocal<TweenPlayer>().Kill(*this);
+            TweenPlayer::Current().Kill(*this);
             RunActions(onComplete);
         }
     }

@@ -1,15 +1,9 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/core/AppLocal.h"
 #include "engine/tween/TweenPlayer.h"
 
 namespace tapgrove {
 namespace {
-
-TweenPlayer& Player()
-{
-    return AppLocal<TweenPlayer>();
-}
 
 Timeline* TimelineOf(Playback* playback)
 {
@@ -22,7 +16,7 @@ void Nest(Playback* sequence, Playback* tween, Start start)
 {
     Timeline* timeline = TimelineOf(sequence);
     if (timeline && tween && !tween->nested && tween != sequence)
-        timeline->Insert(start(*timeline), Player().Release(*tween));
+        timeline->Insert(start(*timeline), TweenPlayer::Current().Release(*tween));
 }
 
 } // namespace
@@ -39,14 +33,14 @@ Tween Tween::SetEase(Ease ease) const
 Tween Tween::SetId(std::string id) const
 {
     if (playback)
-        Player().SetId(*playback, std::move(id));
+        TweenPlayer::Current().SetId(*playback, std::move(id));
     return *this;
 }
 
 Tween Tween::SetTarget(const Object& target) const
 {
     if (playback)
-        Player().SetTarget(*playback, target);
+        TweenPlayer::Current().SetTarget(*playback, target);
     return *this;
 }
 
@@ -88,13 +82,13 @@ Tween Tween::OnComplete(Action action) const
 void Tween::Kill() const
 {
     if (playback)
-        Player().Kill(*playback);
+        TweenPlayer::Current().Kill(*playback);
 }
 
 void Tween::Complete() const
 {
     if (playback)
-        Player().Kill(*playback, Completing::Yes);
+        TweenPlayer::Current().Kill(*playback, Completing::Yes);
 }
 
 Sequence Sequence::Append(const Tween& tween) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/AppLocal.h"
 #include "engine/tween/Playback.h"
 #include "engine/tween/Tweens.h"
 
@@ -11,6 +12,8 @@ namespace tapgrove {
 /// target. A tween that is over is freed only at the end of `Update`, so callbacks may kill any tween at any time.
 class TweenPlayer {
 public:
+    static TweenPlayer& Current() { return AppLocal<TweenPlayer>(); }
+
     Playback& Add(std::unique_ptr<Playback> playback);
     /// Hands a tween over to a sequence.
     std::unique_ptr<Playback> Release(Playback& playback);

@@ -1,6 +1,5 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/core/AppLocal.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenPlayer.h"
@@ -15,17 +14,13 @@
 namespace tapgrove::Tweens {
 namespace {
 
-TweenPlayer& Player()
-{
-    return AppLocal<TweenPlayer>();
-}
-
 /// `begin()` runs when the tween begins and gives the function that applies its progress. Neither is called once the
 /// subject is gone, so both may hold on to it.
 template <class Beginning>
 class ChangeBy final : public Change {
 public:
-    ChangeBy(const Object& subject, float seconds, Beginning begin) : Change(subject, seconds), begin(std::move(begin)) {}
+    ChangeBy(const Object& subject, float seconds, Beginning begin) : Change(subject, seconds), begin(std::move(begin))
+    {}
 
 private:
     void Begin() override { apply.emplace(begin()); }
@@ -39,7 +34,7 @@ template <class Beginning>
 Tween Make(const Object& subject, float seconds, Beginning begin)
 {
     auto change = std::make_unique<ChangeBy<Beginning>>(subject, seconds, std::move(begin));
-    return Tween(Player().Add(std::move(change))).SetTarget(subject);
+    return Tween(TweenPlayer::Current().Add(std::move(change))).SetTarget(subject);
 }
 
 /// From what `get` gives at the beginning to exactly `to`.
@@ -85,7 +80,7 @@ Vec2 PointAlong(const std::vector<Vec2>& path, float progress)
 
 Sequence NewSequence()
 {
-    return Sequence(Player().Add(std::make_unique<Timeline>()));
+    return Sequence(TweenPlayer::Current().Add(std::make_unique<Timeline>()));
 }
 
 Tween Move(SceneObject& object, Vec2 worldPosition, float seconds)
@@ -171,32 +166,32 @@ Tween Value(const Object& target, float from, float to, float seconds, std::func
 
 void KillId(std::string_view id, Completing completing)
 {
-    Player().KillId(id, completing);
+    TweenPlayer::Current().KillId(id, completing);
 }
 
 void KillTarget(const Object& target, Completing completing)
 {
-    Player().KillTarget(target, completing);
+    TweenPlayer::Current().KillTarget(target, completing);
 }
 
 void KillAll(Completing completing)
 {
-    Player().KillAll(completing);
+    TweenPlayer::Current().KillAll(completing);
 }
 
 void Reset()
 {
-    Player().Reset();
+    TweenPlayer::Current().Reset();
 }
 
 int Count()
 {
-    return Player().Count();
+    return TweenPlayer::Current().Count();
 }
 
 void Update()
 {
-    Player().Update();
+    TweenPlayer::Current().Update();
 }
 
 } // namespace tapgrove::Tweens
