@@ -30,7 +30,7 @@ rules='
             if (file !~ /^engine\//) refuse("only engine/ includes SDL, OpenAL, Box2D, curl or OpenSSL")
         } else if (header ~ /(^|\/)json\.hpp$/) {
             if (file !~ /\.cpp$/) refuse("too heavy for a header; use json_fwd.hpp")
-        } else if (angled && header ~ /\.h$/ && header !~ /^(fmt|glm)\//) {
+        } else if (angled && header ~ /\.h$/ && header !~ /^(fmt\/|glm\/|cxxabi\.h$)/) {
             # The standard library has no ".h" in its names, so what is left comes from the operating system.
             if (file !~ /^engine\/platform\//) refuse("only engine/platform/ includes operating-system headers")
         }
