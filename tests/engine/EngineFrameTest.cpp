@@ -1,6 +1,7 @@
 #include "engine/LoadHooks.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Bitmap.h"
 #include "engine/platform/Dates.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Prefs.h"
@@ -8,7 +9,6 @@
 #include "engine/platform/Workers.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Rendering.h"
-#include "engine/platform/Bitmap.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/controls/Button.h"
@@ -129,15 +129,15 @@ TEST_F(EngineFrame, TheSystemOverlayIsDrawnLastAndTakesItsPressesFirst)
     Strip strip;
     SystemOverlay::SetCurrent(&strip);
 
+    const std::vector<std::uint8_t> pixels = Rendering::Capture().pixels;
+    EXPECT_THAT(std::vector(pixels.begin(), pixels.begin() + 4), testing::ElementsAre(255, 255, 255, 255));
+    EXPECT_THAT(std::vector(pixels.end() - 4, pixels.end()), testing::ElementsAre(255, 0, 0, 255));
+
     Tap({500, 50});
     EXPECT_EQ(strip.presses, 1);
     EXPECT_EQ(story, "");
     Tap({500, 500});
     EXPECT_EQ(story, "click ");
-
-    const std::vector<std::uint8_t> pixels = Rendering::Capture().pixels;
-    EXPECT_THAT(std::vector(pixels.begin(), pixels.begin() + 4), testing::ElementsAre(255, 255, 255, 255));
-    EXPECT_THAT(std::vector(pixels.end() - 4, pixels.end()), testing::ElementsAre(255, 0, 0, 255));
 }
 
 TEST_F(EngineFrame, AFullScreenOverlaySuspendsTheAppAndWhatClosesItGoesNoFurther)
