@@ -94,6 +94,7 @@ TEST_F(SdkStartUp, TheFirstManagersStayAndASecondSetRemovesItself)
     CreateSdk();
     const Ref<AnalyticsManager> first = AnalyticsManager::Instance();
     const Ref<SceneObject> second = CreateSdk();
+    Content::Spawn(R"({"name": "Another", "components": {"AnalyticsManager": {}}})");
     AwaitServices();
     EXPECT_FALSE(second);
     EXPECT_THAT(Scene::FindAll<AnalyticsManager>(), testing::ElementsAre(first.Get()));

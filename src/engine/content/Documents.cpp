@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace tapgrove::Documents {
@@ -105,8 +106,20 @@ private:
 
 Json ParseText(std::string_view text, std::string_view source)
 {
+    // The parser would let the later of two equal keys win without a word.
+    std::vector<std::set<std::string>> keysOfOpenObjects;
+    const auto refuseRepeatedKeys = [&](int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+        if (event == Json::parse_event_t::object_start)
+            keysOfOpenObjects.emplace_back();
+        else if (event == Json::parse_event_t::object_end)
+            keysOfOpenObjects.pop_back();
+        else if (event == Json::parse_event_t::key &&
+                 !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
+            throw ContentError(fmt::format("{}: the key {} is given twice", source, parsed.dump()));
+        return true;
+    };
     try {
-        return Json::parse(text, nullptr, true, true);
+        return Json::parse(text, refuseRepeatedKeys, true, true);
     } catch (const Json::exception& error) {
         throw ContentError(fmt::format("{}: {}", source, error.what()));
     }

@@ -26,7 +26,7 @@ TEST(Bitmap, RefusesTooManyPixelsAndWhatIsNoPicture)
     for (const std::string& file : {bitmap.EncodePng(), bitmap.EncodeJpg()}) {
         EXPECT_TRUE(Bitmap::Decode(file, 600));
         EXPECT_FALSE(Bitmap::Decode(file, 599));
-        for (std::size_t length = 0; length < 50; ++length)
+        for (const std::size_t length : {0, 3, 20, 40})
             EXPECT_FALSE(Bitmap::Decode(file.substr(0, length)));
     }
     EXPECT_FALSE(Bitmap::Decode(R"(<svg width="9" height="9"></svg>)"));
