@@ -2,13 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/SceneSingleton.h"
+#include "game/match/save/SaveGameManager.h"
 #include "game/progression/catalogue/Catalogue.h"
 #include "game/progression/catalogue/Draws.h"
 #include "game/progression/enhancements/EnhancementDefinition.h"
 
 namespace tapgrove {
-
-struct EnhancementSaveData;
 
 /// The enhancements: upgrades that are acquired at most once and last for the rest of the run.
 class EnhancementManager : public SceneSingleton<EnhancementManager> {
@@ -44,8 +43,8 @@ public:
     void ReapplyAllEnhancements();
     void HandleSkillEffectsRebuilt() { ReapplyAllEnhancements(); }
 
-    EnhancementSaveData CaptureSaveData() const;
-    void RestoreSaveData(const EnhancementSaveData& data);
+    SaveGameManager::EnhancementSaveData CaptureSaveData() const;
+    void RestoreSaveData(const SaveGameManager::EnhancementSaveData& data);
 
 private:
     static inline const RarityWeights DefaultWeights{0.7f, 0.2f, 0.08f, 0.02f, RarityWeights::Weightless::Any};

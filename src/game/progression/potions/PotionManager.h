@@ -2,13 +2,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/SceneSingleton.h"
+#include "game/match/save/SaveGameManager.h"
 #include "game/progression/catalogue/Catalogue.h"
 #include "game/progression/catalogue/Draws.h"
 #include "game/progression/potions/PotionDefinition.h"
 
 namespace tapgrove {
-
-struct PotionSaveData;
 
 /// The potions: their catalogue, the shop's draw, and the owned stacks, one for each kind.
 class PotionManager : public SceneSingleton<PotionManager> {
@@ -40,8 +39,8 @@ public:
     bool TryDiscardPotion(PotionId id);
     void ClearInventory();
 
-    PotionSaveData CaptureSaveData() const;
-    void RestoreSaveData(const PotionSaveData& data);
+    SaveGameManager::PotionSaveData CaptureSaveData() const;
+    void RestoreSaveData(const SaveGameManager::PotionSaveData& data);
 
 private:
     struct PotionInstance {

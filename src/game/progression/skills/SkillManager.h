@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/SceneSingleton.h"
+#include "game/match/save/SaveGameManager.h"
 #include "game/progression/catalogue/Catalogue.h"
 #include "game/progression/catalogue/Draws.h"
 #include "game/progression/skills/ClickDamageSnapshot.h"
@@ -16,7 +17,6 @@ namespace tapgrove {
 
 class HumanManager;
 class IResourceHealthBonusListener;
-struct SkillSaveData;
 
 /// The skill engine: the catalogue, the owned skills, what they add up to, and how that plays out. Each group of
 /// operations below has a source file of its own.
@@ -72,8 +72,8 @@ public:
     /// One random copy in the backpack does nothing until the next wave. False when none is left to disable.
     bool TryDisableRandomInventorySkillForCurrentWave();
 
-    SkillSaveData CaptureSaveData() const;
-    void RestoreSaveData(const SkillSaveData& data);
+    SaveGameManager::SkillSaveData CaptureSaveData() const;
+    void RestoreSaveData(const SaveGameManager::SkillSaveData& data);
 
     // Offers: SkillOffers.cpp
 
