@@ -3,6 +3,25 @@
 #include <httplib.h>
 
 namespace tapgrove {
+namespace {
+
+std::unique_ptr<httplib::Server> MakeSelfSignedServer()
+{
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"),
+                                                                  EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), nullptr);
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+} // namespace
 
 struct LoopbackServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response)
@@ -19,8 +38,8 @@ struct LoopbackServer::State {
             response.set_header("Location", reply.location);
     }
 
-    httplib::Server server;
-    int port = 0;
+    std::unique_ptr<httplib::Server> server;
+    std::string origin;
     std::thread thread;
 
     std::mutex mutex;
@@ -30,15 +49,18 @@ struct LoopbackServer::State {
     bool closing = false;
 };
 
-LoopbackServer::LoopbackServer() : state(std::make_unique<State>())
+LoopbackServer::LoopbackServer(Scheme scheme) : state(std::make_unique<State>())
 {
-    state->server.Get(".*", std::bind_front(&State::Answer, state.get()));
-    state->port = state->server.bind_to_any_port("127.0.0.1");
-    if (state->port < 0)
+    const bool secure = scheme == Scheme::Https;
+    state->server = secure ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+    state->server->Get(".*", std::bind_front(&State::Answer, state.get()));
+    const int port = state->server->bind_to_any_port("127.0.0.1");
+    if (port < 0)
         throw std::runtime_error("No loopback port is free");
-    state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    state->origin = (secure ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port);
+    state->thread = std::thread([this] { state->server->listen_after_bind(); });
     // A server that is not yet running ignores the call that stops it.
-    while (!state->server.is_running())
+    while (!state->server->is_running())
         std::this_thread::yield();
 }
 
@@ -49,7 +71,7 @@ LoopbackServer::~LoopbackServer()
         state->closing = true;
     }
     state->changed.notify_all();
-    state->server.stop();
+    state->server->stop();
     state->thread.join();
 }
 
@@ -62,7 +84,7 @@ std::string LoopbackServer::Serve(const std::string& path, Reply reply)
 
 std::string LoopbackServer::UrlOf(const std::string& path) const
 {
-    return "http://127.0.0.1:" + std::to_string(state->port) + path;
+    return state->origin + path;
 }
 
 int LoopbackServer::Requests(const std::string& path) const

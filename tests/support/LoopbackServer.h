@@ -17,7 +17,10 @@ public:
         bool hangs = false;
     };
 
-    LoopbackServer();
+    /// With https it shows a certificate for this machine that nobody has vouched for.
+    enum class Scheme { Http, Https };
+
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     /// Gives the address of `path`, which starts with a slash.

@@ -70,6 +70,13 @@ TEST_F(HttpThreadTest, FailuresSayWhy)
     EXPECT_EQ(late.status, 0);
 }
 
+TEST_F(HttpThreadTest, ACertificateThatNobodyVouchesForIsRefused)
+{
+    LoopbackServer impostor(LoopbackServer::Scheme::Https);
+    EXPECT_THAT(Await(Http::Get(impostor.Serve("/page", {}))).error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(impostor.Requests("/page"), 0);
+}
+
 TEST_F(HttpThreadTest, TheAppsEndCancelsARequest)
 {
     const HttpRequest request = Http::Get(server.Serve("/hang", {.hangs = true}));
