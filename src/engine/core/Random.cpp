@@ -3,6 +3,8 @@
 #include "engine/core/AppLocal.h"
 #include "engine/core/Math.h"
 
+#include <numeric>
+
 namespace tapgrove {
 namespace {
 
@@ -12,6 +14,15 @@ struct Streams {
 };
 
 } // namespace
+
+std::size_t RandomStream::WeightedIndex(std::span<const float> weights)
+{
+    float rest = std::accumulate(weights.begin(), weights.end(), 0.0f) * Value();
+    std::size_t index = 0;
+    while (index + 1 < weights.size() && rest > weights[index])
+        rest -= weights[index++];
+    return index;
+}
 
 std::uint64_t RandomStream::Bits()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 namespace tapgrove {
 
@@ -17,6 +18,8 @@ public:
     int Range(int min, int max);
     /// A position in a list of `count` items, which must be at least 1.
     std::size_t Index(std::size_t count);
+    /// A position in a list that is not empty, each as likely as its weight; the first when nothing has any.
+    std::size_t WeightedIndex(std::span<const float> weights);
     std::uint64_t Bits();
 
 private:

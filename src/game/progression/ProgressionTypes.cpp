@@ -1,11 +1,13 @@
 #include "game/progression/ProgressionTypes.h"
 
 #include "engine/content/Types.h"
+#include "game/progression/catalogue/CatalogueTypes.h"
 
 namespace tapgrove {
 
 void RegisterProgressionTypes()
 {
+    RegisterCatalogueTypes();
     Types::AddComponents<>();
 }
 

@@ -31,7 +31,7 @@ public:
 
     static void Describe(Fields<RarityWeights>& fields);
     /// Negative weights become 0, and when none is left above 0 all return to `defaults`.
-    void Validate(const RarityWeights& defaults);
+    void ClampOrReset(const RarityWeights& defaults);
 
     float Of(Rarity rarity) const;
 

@@ -22,15 +22,15 @@ public:
     virtual std::string GetDescription(const EnhancementRuntimeContext& context) const;
 };
 
-/// An effect of one authored amount, which is also its description's argument. It applies when acquired and again
-/// after every rebuild of the skills.
-class LastingEnhancementEffect : public EnhancementEffect {
+/// An effect of one authored amount, which is also its description's argument. Unless it says otherwise, it applies
+/// when acquired and again after every rebuild of the skills.
+class AmountEnhancementEffect : public EnhancementEffect {
 public:
     void OnAcquire(const EnhancementRuntimeContext& context) const override;
     std::string GetDescription(const EnhancementRuntimeContext& context) const override;
 
 protected:
-    explicit LastingEnhancementEffect(int amount) : amount(amount) {}
+    explicit AmountEnhancementEffect(int amount) : amount(amount) {}
 
     int amount;
 };

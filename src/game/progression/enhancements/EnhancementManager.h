@@ -20,7 +20,7 @@ public:
     static inline Event<> EnhancementsChanged;
 
     static void Describe(Fields<EnhancementManager>& fields);
-    void Validate() override { weights.Validate(DefaultWeights); }
+    void Validate() override { weights.ClampOrReset(DefaultWeights); }
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

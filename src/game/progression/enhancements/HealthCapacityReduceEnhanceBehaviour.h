@@ -9,9 +9,9 @@ class HumanBase;
 
 /// Lowers the max HP and the armor of every human, present and future. Each human remembers how much of the penalty
 /// its stats already carry, so it pays only once. A scene starts without a penalty.
-class HealthCapacityReduceEnhanceBehaviour : public LastingEnhancementEffect {
+class HealthCapacityReduceEnhanceBehaviour : public AmountEnhancementEffect {
 public:
-    HealthCapacityReduceEnhanceBehaviour() : LastingEnhancementEffect(15) {}
+    HealthCapacityReduceEnhanceBehaviour() : AmountEnhancementEffect(15) {}
     static void Describe(Fields<HealthCapacityReduceEnhanceBehaviour>& fields);
 
     void OnReapply(const EnhancementRuntimeContext& context) const override;

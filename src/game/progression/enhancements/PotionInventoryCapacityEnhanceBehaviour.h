@@ -8,9 +8,9 @@ namespace tapgrove {
 class PotionInventoryPanel;
 
 /// Adds slots to the potion bar. A scene starts without extra slots.
-class PotionInventoryCapacityEnhanceBehaviour : public LastingEnhancementEffect {
+class PotionInventoryCapacityEnhanceBehaviour : public AmountEnhancementEffect {
 public:
-    PotionInventoryCapacityEnhanceBehaviour() : LastingEnhancementEffect(2) {}
+    PotionInventoryCapacityEnhanceBehaviour() : AmountEnhancementEffect(2) {}
     static void Describe(Fields<PotionInventoryCapacityEnhanceBehaviour>& fields);
 
     void OnReapply(const EnhancementRuntimeContext& context) const override;

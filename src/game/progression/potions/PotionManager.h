@@ -20,7 +20,7 @@ public:
     static inline Event<> InventoryChanged;
 
     static void Describe(Fields<PotionManager>& fields);
-    void Validate() override { weights.Validate(DefaultWeights); }
+    void Validate() override { weights.ClampOrReset(DefaultWeights); }
     void OnCreate() override;
 
     const PotionDefinition* GetDefinition(PotionId id) const { return catalogue.Find(id); }

@@ -101,7 +101,7 @@ public:
     void AddCriticalChanceBonus(float amount);
     void MultiplyCriticalDamage(float factor);
     void SetFirstWaveClickBonus(float factor);
-    void SetFirstClickCritUnlocked(bool unlocked);
+    void SetFirstClickCritUnlocked(bool unlocked) { stats.firstClickCritUnlocked = unlocked; }
     void ConfigureLowResourceDamageMultiplier(float perResource, float threshold);
     void ConfigureInventoryDamageBonus(int requiredCount, float multiplierPerStack, int stackCount);
     void AddClickCapBonus(int amount);
@@ -110,15 +110,15 @@ public:
     void AddKillRestoreBonus(int amount);
     void SetClickCarryOverEnabled(bool enable);
     void SetKillCoinBonus(int coins);
-    void ConfigureHurtCoin(int coins);
-    void ConfigureCritCoin(int coins);
+    void ConfigureHurtCoin(int coins) { stats.hurtCoinReward = std::max(0, coins); }
+    void ConfigureCritCoin(int coins) { stats.critCoinReward = std::max(0, coins); }
     void ConfigureShopDiscount(float multiplier);
     void AddResourceHealthBonus(int amount);
     void AddShopHealOnOpen(int amount);
     void AddResourceClickHeal(int amount);
     void AddKillCapacityPerKill(int amount);
     void AddNightResourceHeal(int amount);
-    void SetResourceHealCapacityEnabled(bool enable);
+    void SetResourceHealCapacityEnabled(bool enable) { stats.resourceHealToCapacity = enable; }
     void AddMineralMissChance(float chance);
     void ConfigureSecondTurnWaveDamage(int damage);
     void AddWaveTreeDamage(int amount);
@@ -130,7 +130,7 @@ public:
     void OverrideBaseClickDamage(int min, int max);
     void SetWeaponKillCoinBonus(int coins);
     void SetWeaponCriticalChanceBonus(float chance);
-    void SetWeaponCriticalRestoreAmount(int clicks);
+    void SetWeaponCriticalRestoreAmount(int clicks) { weapon.criticalRestoreAmount = std::max(0, clicks); }
     void SetWeaponIgnoreArmor(bool ignore) { weapon.ignoresArmor = ignore; }
     bool GetWeaponIgnoreArmor() const { return weapon.ignoresArmor; }
     void SetWeaponCriticalMultiplierOverride(float multiplier);
@@ -202,8 +202,8 @@ public:
     void TryApplyResourceDeathShield(IResourceHealthBonusListener* resource);
     /// A resource lost health to a hit.
     void HandleDamageReward(const SceneObject* sourcePivot);
-    bool TryPreventMineralDamage();
-    bool TryRollBerryKill(HumanBase* attacker);
+    bool TryPreventMineralDamage() const;
+    bool TryRollBerryKill(HumanBase* attacker) const;
     /// Spends a click of its own. True when health was restored.
     bool TryHandleResourceClick(IResourceHealthBonusListener* resource);
     void HandleShopOpened();
@@ -221,15 +221,10 @@ private:
         bool critical = false;
     };
 
-    struct Resource {
-        Ref<Component> node;
-        /// The same object; valid while `node` is.
-        IResourceHealthBonusListener* listener;
-    };
-
     static inline const RarityWeights DefaultWeights{0.65f, 0.26f, 0.08f, 0.01f, RarityWeights::Weightless::First};
 
-    /// Without a rebuild. False, with a warning, for a skill that has no effect.
+    static bool HasBehaviourOrWarn(const SkillDefinition& definition);
+    /// Without a rebuild. False for a skill that has no effect.
     bool AddCopies(const SkillDefinition& definition, int count);
     void MarkPurchased(SkillId id);
     bool IsPurchased(SkillId id) const;
@@ -244,31 +239,34 @@ private:
         }
     }
 
+    /// Null, with a warning, for a skill that cannot be acquired.
+    const SkillDefinition* FindOffered(SkillId id) const;
     std::vector<const SkillDefinition*> OfferPool() const;
     std::vector<const SkillDefinition*> DebugPool() const;
 
-    void Aggregate();
+    /// Fills the emptied aggregate, which was `before`, and passes it on.
+    void Aggregate(const SkillStats& before);
     /// For a change in which copies are disabled: unlike a rebuild, it arms nothing and cancels nothing.
     void RecountEffects();
-    void PushShopDiscount();
+    void PushShopDiscount() const;
 
     int MinClickDamage() const;
     int MaxClickDamage() const;
     float CriticalChance() const;
     bool HasFirstClickBonus() const { return stats.firstClickBonusMultiplier > 1; }
     FirstHit ReadyFirstHit() const { return {HasFirstClickBonus() && pending.bonus, pending.critical}; }
-    void PayCriticalRewards(HumanBase& target);
+    void PayCriticalRewards(HumanBase& target) const;
 
     Routine DamageAllOnceSpawned(int damage);
     Routine WipeOnceSpawned(void (SkillManager::*wipe)(HumanManager*));
     void Restart(RoutineHandle& handle, Routine routine);
     void StopWipes();
 
-    std::vector<IResourceHealthBonusListener*> LiveResources() const;
     IResourceHealthBonusListener* PickHealableResource() const;
     /// Heals, and raises the capacity too when a skill says so. Gives the health restored.
     int HealAndGrow(IResourceHealthBonusListener& resource, int amount) const;
-    void WakeResources();
+    /// Their invulnerability ends, and the night's heal takes effect.
+    void WakeResources() const;
 
     /// The base roll, until the weapon replaces its range.
     int minClickDamage = 8;
@@ -313,7 +311,8 @@ private:
     RoutineHandle pendingWaveArmorWipeRoutine;
     RoutineHandle pendingWaveTraitWipeRoutine;
 
-    std::vector<Resource> resources;
+    /// Each takes itself out when it is destroyed.
+    std::vector<Ref<IResourceHealthBonusListener>> resources;
     bool resourceDeathPreventUnlocked = false;
 };
 
