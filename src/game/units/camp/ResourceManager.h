@@ -2,6 +2,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/scene/SceneSingleton.h"
+#include "game/units/resources/ResourceCategory.h"
 
 #include <vector>
 
@@ -31,6 +32,7 @@ public:
     int TotalArmorBonus() const { return SaturatingMultiply(metal, armorPerMetal); }
     int TotalHealthBonus() const { return SaturatingMultiply(berry, healthPerBerry); }
 
+    void Deposit(ResourceCategory category, int amount);
     void AddTimber(int amount);
     void AddMetal(int amount);
     void AddBerry(int amount);
@@ -51,7 +53,8 @@ private:
     /// Passes the current house bonuses on to a house and to every living human.
     void SpreadHouseBonuses(HouseStructure* house);
     void HealAll() const;
-    void GiveToAll(void (ResourceBonusTracker::*give)(int), int amount);
+    /// Adds to a pile, and gives what that is worth to every living human.
+    static void Stock(int& pile, int amount, int bonusPerUnit, void (ResourceBonusTracker::*give)(int));
     void ShowTimber() const;
 
     int timberForHouse = 6;

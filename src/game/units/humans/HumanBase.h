@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 #include "game/presentation/IHoverInfoProvider.h"
-#include "game/presentation/tweening/TweenService.h"
+#include "game/presentation/tweening/TweenSettings.h"
 #include "game/units/humans/HumanLook.h"
 #include "game/units/humans/HumanProfession.h"
 #include "game/units/humans/ReservedSpots.h"
@@ -181,6 +181,8 @@ private:
     Routine FlipWhileIdle();
     bool IsIdleFacingPaused() const;
     void SuppressIdleFacing();
+    void StartSwaying();
+    void StopSwaying();
     void PlayFootstep() const;
     Routine Fade(float from, float to, float duration);
 
@@ -219,9 +221,9 @@ private:
     Vec2 idleFacingSuppressRange{3, 5};
 
     bool useCustomDeathPhysicsSettings = false;
-    TweenService::HumanDeathPhysicsSettings customDeathPhysicsSettings;
+    HumanDeathPhysicsSettings customDeathPhysicsSettings;
     bool useCustomCriticalDeathPhysicsSettings = false;
-    TweenService::CriticalDeathPhysicsOverrides customCriticalDeathPhysicsSettings;
+    CriticalDeathPhysicsOverrides customCriticalDeathPhysicsSettings;
     Ref<HumanSkeletonAnimationManager> skeletonAnimationManager;
 
     int hp = 0;

@@ -3,7 +3,7 @@
 #include "engine/content/Assets.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/presentation/tweening/TweenService.h"
+#include "game/presentation/tweening/TweenSettings.h"
 #include "game/units/humans/HumanProfession.h"
 
 #include <optional>
@@ -60,7 +60,7 @@ public:
     Vec2 LocalOffset() const { return localOffset; }
     HumanProfession ResolveOwnerProfession() const;
     /// Null puts the bubbles back into the world.
-    void SetUIBinder(HumanThoughtBubbleUIBinder* binder) { uiBinder = binder; }
+    void SetUIBinder(HumanThoughtBubbleUIBinder* binder);
 
 private:
     enum class Entry { PopIn, AtOnce };
@@ -71,7 +71,7 @@ private:
     Routine CycleIdleThoughts();
     void Animate(Entry entry, Action onComplete);
     Routine HideAfterHold(Action onComplete);
-    void Finish(Action onComplete);
+    void Finish(const Action& onComplete);
     void StopAnimation();
     void CleanUpActiveBubble();
 
@@ -79,8 +79,8 @@ private:
     Vec2 localOffset{0, 1.2f};
     float idleDelaySecondsMin = 2;
     float idleDelaySecondsMax = 4;
-    TweenService::ScalePulseSettings enterSettings{1.1f, 0.18f, 0.14f, Ease::OutBack, Ease::OutSine};
-    TweenService::ScalePulseSettings exitSettings{1.05f, 0.12f, 0.18f, Ease::OutSine, Ease::InCubic};
+    ScalePulseSettings enterSettings{1.1f, 0.18f, 0.14f, Ease::OutBack, Ease::OutSine};
+    ScalePulseSettings exitSettings{1.05f, 0.12f, 0.18f, Ease::OutSine, Ease::InCubic};
     ThoughtBubbleConfig idleConfig{ThoughtState::Idle};
     ThoughtBubbleConfig targetingConfig{ThoughtState::Targeting};
     ThoughtBubbleConfig returningConfig{ThoughtState::Returning};

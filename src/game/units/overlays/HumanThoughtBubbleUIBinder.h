@@ -11,6 +11,8 @@ class HumanThoughtBubbleUIBinder : public OverlayBinder {
 public:
     static void Describe(Fields<HumanThoughtBubbleUIBinder>& fields);
 
+    void OnCreate() override;
+
     void Initialize(HumanBase* human, Camera* camera = nullptr);
     SceneObject& ContentRoot() const;
 

@@ -23,14 +23,13 @@ public:
     void SetVisible(bool value);
 
 protected:
+    Ref<SceneObject> worldCanvasRoot;
     /// The authored `worldOffset`.
     Vec2 defaultWorldOffset{0};
 
 private:
-    void AttachToCanvasRoot();
     void UpdateAlpha() const;
 
-    Ref<SceneObject> worldCanvasRoot;
     std::string fallbackCanvasName = "WorldHealthCanvas";
     Ref<CanvasGroup> canvasGroup;
     Vec2 lumberjackWorldOffset{0, 1.4f};

@@ -13,10 +13,12 @@ public:
     static void Describe(Fields<ResourceHealthUIProvider>& fields);
 
     void OnEnable() override;
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { FillBar(); }
     void OnDisable() override;
 
 private:
+    void FillBar() const;
+
     Template<HumanHealthUIBinder> uiTemplate;
     bool destroyUIOnDisable = true;
 };

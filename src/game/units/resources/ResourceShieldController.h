@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace tapgrove {
@@ -23,6 +24,8 @@ private:
 
     /// The indicator is a child of it, and so follows it.
     Ref<SceneObject> shieldPivot;
+    /// Tinted orange; without one the indicator is a plain disc.
+    Sprite indicatorSprite;
 
     Ref<SceneObject> indicator;
     bool shieldActive = false;

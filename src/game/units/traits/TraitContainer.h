@@ -10,7 +10,7 @@ class TraitContainer : public Component {
 public:
     /// The base and the result of a stat's last rescale; a target of 0 means none since the last reset.
     struct Rescale {
-        float base = 0;
+        int base = 0;
         int target = 0;
     };
 
