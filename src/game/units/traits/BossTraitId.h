@@ -18,10 +18,4 @@ enum class BossTraitId {
     AllRounder,
 };
 
-/// How a boss slot chooses its traits.
-enum class BossTraitMode { None, RandomFromPool, ManualSelection };
-
-/// How a boss slot chooses its template.
-enum class BossHumanMode { RandomRoundTemplate, SpecificTemplate };
-
 } // namespace tapgrove
