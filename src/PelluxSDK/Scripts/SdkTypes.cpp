@@ -1,5 +1,9 @@
 #include "PelluxSDK/Scripts/SdkTypes.h"
 
+#include "PelluxSDK/Scripts/Components/InternetChecker.h"
+#include "PelluxSDK/Scripts/Components/InternetCheckerObject.h"
+#include "PelluxSDK/Scripts/Components/OverlayCanvas.h"
+#include "PelluxSDK/Scripts/Components/SplashLoadingLite.h"
 #include "PelluxSDK/Scripts/Managers/Analytics/AppsflyerManager.h"
 #include "PelluxSDK/Scripts/Managers/Analytics/FirebaseManager.h"
 #include "PelluxSDK/Scripts/Managers/AnalyticsManager.h"
@@ -21,6 +25,7 @@ void RegisterSdkTypes()
     Types::AddComponents<PelluxSDK, DataSdkManager, MainThreadExecutor, RemoteConfigManager>();
     Types::AddComponents<AnalyticsManager, FirebaseManager, AppsflyerManager>();
     Types::AddComponents<GoogleUmpManager, AppTrackingManager, FacebookManager, TiktokManager>();
+    Types::AddComponents<OverlayCanvas, SplashLoadingLite>();
 }
 
 } // namespace tapgrove::Pellux

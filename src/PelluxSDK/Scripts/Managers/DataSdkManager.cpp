@@ -1,5 +1,6 @@
 #include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
 
+#include "PelluxSDK/Scripts/Components/SplashLoadingLite.h"
 #include "PelluxSDK/Scripts/Managers/RemoteConfigManager.h"
 #include "PelluxSDK/Scripts/Utilities/SdkUtils.h"
 #include "engine/content/Fields.h"
@@ -105,8 +106,8 @@ const SdkSettings& DataSdkManager::SettingsOrDefaults()
 
 void DataSdkManager::PreloadTemplateExec()
 {
-    if (const SceneObject* overlay = SdkUtils::FindTemplate(Settings().SPLASH_LOADING_LITE_TEMPLATE))
-        Instantiate(*overlay, {.parent = &Owner()});
+    _splashLoadingLite =
+        SdkUtils::InstantiateTemplate<SplashLoadingLite>(Settings().SPLASH_LOADING_LITE_TEMPLATE, Owner());
 }
 
 } // namespace tapgrove::Pellux
