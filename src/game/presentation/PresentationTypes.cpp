@@ -1,5 +1,6 @@
 #include "game/presentation/PresentationTypes.h"
 
+#include "engine/LoadHooks.h"
 #include "engine/content/Types.h"
 #include "game/presentation/audio/AudioManager.h"
 #include "game/presentation/effects/AmbientVfxController.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/hud/DayBannerController.h"
 #include "game/presentation/hud/DayCycleBanner.h"
 #include "game/presentation/hud/SkillPanel.h"
+#include "game/presentation/localization/LocalizationManager.h"
 #include "game/presentation/panels/GameResultPanelController.h"
 #include "game/presentation/panels/GameResultPanelPresenter.h"
 #include "game/presentation/panels/SettingsPanelController.h"
@@ -26,6 +28,8 @@ void RegisterPresentationTypes()
                          AmbientVfxController, WeaponHitCameraShake, NightShade>();
     Types::AddComponents<ChapterBannerController, DayBannerController, DayCycleBanner, ClickCountUI, SkillPanel>();
     Types::AddComponents<GameResultPanelController, GameResultPanelPresenter, SettingsPanelController>();
+    Types::AddComponents<LocalizationManager>();
+    LoadHooks::Add(LocalizationStartupGuard::EnsureSafeLocale);
 }
 
 } // namespace tapgrove

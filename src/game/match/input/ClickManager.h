@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneSingleton.h"
-#include "game/match/save/SaveGameManager.h"
+#include "game/match/save/SaveRecords.h"
 
 namespace tapgrove {
 
@@ -35,7 +35,7 @@ public:
     void IncreaseNightRestore(int value);
     void DecreaseNightRestore(int value);
 
-    void ApplySaveData(const SaveGameManager::ClickData& record);
+    void ApplySaveData(const ClickData& record);
 
 private:
     void SetRemaining(int value);

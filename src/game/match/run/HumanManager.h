@@ -3,7 +3,7 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/SceneSingleton.h"
-#include "game/match/save/SaveGameManager.h"
+#include "game/match/save/SaveRecords.h"
 #include "game/match/waves/RoundSettings.h"
 
 namespace tapgrove {
@@ -37,6 +37,7 @@ public:
     /// No clicks, no end turn and no next wave.
     bool IsInteractionLocked() const { return interactionLocked; }
     bool IsWaveSpawning() const;
+    static bool IsShopOpen();
 
     // The humans on the field.
 
@@ -80,15 +81,15 @@ public:
 
     // The saved game.
 
-    std::vector<SaveGameManager::HumanState> CaptureHumanStates() const;
-    void ApplySaveData(const SaveGameManager::HumanData& humanData,
-                       const std::optional<SaveGameManager::WaveData>& waveData,
-                       const std::vector<SaveGameManager::HumanState>& humans);
+    std::vector<HumanState> CaptureHumanStates() const;
+    void ApplySaveData(const HumanData& humanData, const std::optional<WaveData>& waveData,
+                       const std::vector<HumanState>& humans);
 
 private:
     Routine StartRun();
     Routine ShowBeginPanel();
     void SpawnFirstWave();
+    void StartPlayerTurn();
     /// A saved game waits to be applied, or is being applied.
     bool IsLoading() const;
     int WavesSpawned() const;
@@ -104,19 +105,17 @@ private:
     void FinishWaveClear();
     void TryOfferSkillChoice();
     void CompleteShopSequence();
-    void StartPlayerTurn();
 
     Routine RunNight();
-    void AllowEndTurn();
+    void AllowEndTurnUnlessSleeperIsAway();
+    void ResetEndTurn();
 
     void UpdateRoundBonus();
     void ApplyRoundBonus(HumanBase& human) const;
     GameResultPanelController* ResultPanel() const;
 
     void RemoveAllHumans();
-    void RestoreHuman(const SaveGameManager::HumanState& state);
-    const HumanBase* FindSavedTemplate(const SaveGameManager::HumanState& state) const;
-    const HumanBase* FindBossTemplate(std::string_view name) const;
+    void RestoreHuman(const HumanState& state);
     void FinishRestoring();
 
     Ref<WaveManager> waveManager;

@@ -22,7 +22,7 @@ public:
 
     /// A sequence that is playing starts over and keeps its callbacks. A disabled manager calls back at once.
     void TriggerSlowMotion(Action onCompleted);
-    bool IsPlaying() const { return bool(slowRoutine); }
+    bool IsPlaying() const { return playing; }
 
 private:
     /// The time scale, and the factors on pitch and particle speed.
@@ -36,7 +36,7 @@ private:
     Routine Ramp(Speeds from, Speeds to, float duration);
     void TakeSnapshots();
     void SetTimeScale(float scale) const;
-    void BendEffects(const Speeds& speeds) const;
+    void BendEffects(float pitchFactor, float speedFactor) const;
     void ReleaseEffects();
     void RestoreDefaults();
     void RunCompletionCallbacks();
@@ -53,6 +53,7 @@ private:
     float retriggerCooldown = 0.2f;
 
     float baseFixedDelta = 0;
+    bool playing = false;
     RoutineHandle slowRoutine;
     double lastTriggerTimestamp = -std::numeric_limits<double>::infinity();
     /// Each with its pitch, or its speed, when the sequence began.

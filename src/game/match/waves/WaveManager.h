@@ -2,7 +2,7 @@
 
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/SceneObject.h"
-#include "game/match/save/SaveGameManager.h"
+#include "game/match/save/SaveRecords.h"
 #include "game/match/waves/BossWaveSettings.h"
 
 namespace tapgrove {
@@ -48,7 +48,7 @@ public:
     Vec2 GetSpawnPositionNearCamp() const;
 
     /// The round's settings are to be applied after it, with the progress preserved.
-    void ApplySaveData(const SaveGameManager::WaveData& record);
+    void ApplySaveData(const WaveData& record);
     /// Humans on the field mean that a wave was spawned, whatever the save says.
     void EnsureWaveCountForExistingHumans();
 
@@ -61,7 +61,7 @@ private:
     const HumanBase* ChooseTemplate(const BossWaveSlot* slot, const Templates& allowed) const;
     Routine PlaceWave(int count, Ref<HumanManager> owner);
     Vec2 FindSpawnPosition(Vec2 center, float preferredAngle) const;
-    int FacingAt(Vec2 spot) const;
+    float FacingAt(Vec2 spot) const;
 
     std::vector<Template<HumanBase>> humanTemplates;
     Ref<SceneObject> camp;

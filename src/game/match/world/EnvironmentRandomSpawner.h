@@ -2,7 +2,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/scene/SceneObject.h"
-#include "game/match/save/SaveGameManager.h"
+#include "game/match/save/SaveRecords.h"
 #include "game/match/world/SpawnInstanceTag.h"
 
 namespace tapgrove {
@@ -23,6 +23,8 @@ public:
         Template<SceneObject> source;
         int count = 1;
         SpawnSpecialType specialType = SpawnSpecialType::None;
+        /// Takes the place of the spawner's area for this entry; it keeps the camp near the middle.
+        Ref<SpriteRenderer> spawnArea;
     };
 
     static void Describe(Fields<EnvironmentRandomSpawner>& fields);
@@ -30,9 +32,9 @@ public:
     void OnCreate() override;
 
     void Randomize();
-    SaveGameManager::EnvironmentData CaptureState() const;
+    EnvironmentData CaptureState() const;
     /// Data without objects changes nothing.
-    void RestoreFromState(const SaveGameManager::EnvironmentData& data);
+    void RestoreFromState(const EnvironmentData& data);
 
 private:
     struct ZoneCircle {
@@ -40,13 +42,13 @@ private:
         float radius;
     };
 
-    Rect Area() const;
+    Rect AreaFor(const SpawnEntry& entry) const;
     void Place(const SpawnEntry& entry, std::vector<ZoneCircle>& occupiedZones);
     SceneObject& Create(const SceneObject& source, Vec2 position, float rotation, Vec2 scale);
     void Adopt(SceneObject& instance, const std::string& label, SpawnSpecialType specialType);
     void ClearSpawned();
     const SpawnEntry* FindByLabel(std::string_view label) const;
-    const SpawnEntry* FindFor(const SaveGameManager::EnvironmentObjectState& state) const;
+    const SpawnEntry* FindFor(const EnvironmentObjectState& state) const;
 
     Ref<SpriteRenderer> spawnArea;
     int maxPlacementAttempts = 24;

@@ -2,7 +2,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/scene/SceneSingleton.h"
-#include "game/match/save/SaveGameManager.h"
+#include "game/match/save/SaveRecords.h"
 #include "game/progression/weapons/WeaponDefinition.h"
 
 namespace tapgrove {
@@ -33,7 +33,7 @@ public:
     /// False for a weapon that is not listed.
     bool TrySelectWeapon(const WeaponDefinition* weapon);
     void ApplySelectedWeapon();
-    void ApplySaveData(const SaveGameManager::WeaponData& record);
+    void ApplySaveData(const WeaponData& record);
 
 private:
     const WeaponDefinition* SelectedOrDefault();
