@@ -150,6 +150,8 @@ protected:
     virtual std::string ResolveDisplayName() const;
     virtual std::string ResolveDamageInfo() const { return {}; }
     virtual void OnArrivedAtCamp();
+    /// As the place to walk back to.
+    void MarkWhereItStands();
 
     virtual void PlayHitSound();
     virtual void PlayHitReaction();

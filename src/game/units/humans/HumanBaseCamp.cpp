@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "game/match/run/HumanManager.h"
+#include "game/presentation/tweening/TweenService.h"
 #include "game/units/camp/ResourceManager.h"
 #include "game/units/overlays/HumanThoughtBubble.h"
 #include "game/units/resources/ResourceRetaskManager.h"
@@ -20,6 +21,13 @@ namespace tapgrove {
 Vec2 HumanBase::GetCampPosition() const
 {
     return campPosition.value_or(Owner().Position());
+}
+
+void HumanBase::MarkWhereItStands()
+{
+    // A human that still leans from a hit is not quite there.
+    TweenService::StopRichHandShake(&Owner());
+    MarkWorkPosition(Owner().Position());
 }
 
 Routine HumanBase::PerformEndAction(std::shared_ptr<ReservedSpots> /*reservedPositions*/)
@@ -148,7 +156,7 @@ void HumanBase::ForceSleepAndReturn()
 {
     if (!Owner().IsActive() || IsDead() || IsForcedToRest())
         return;
-    MarkWorkPosition(Owner().Position());
+    MarkWhereItStands();
     if (const auto run = HumanManager::Instance())
         run->NotifyForcedSleepQueued(this);
     forcedSleepRoutine = StartRoutine(SleepOutOfTurn());

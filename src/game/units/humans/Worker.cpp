@@ -60,7 +60,7 @@ Routine Worker::WorkTheNight(std::shared_ptr<ReservedSpots> reserved)
     EndActionDelayStarted.Raise();
     if (endActionDepartDelay > 0)
         co_await Seconds(endActionDepartDelay);
-    MarkWorkPosition(Owner().Position());
+    MarkWhereItStands();
     EnsureResourceLink();
 
     if (const std::optional<Target> target = TryResolveTarget(*reserved)) {

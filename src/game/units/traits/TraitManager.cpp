@@ -130,23 +130,11 @@ void TraitManager::EnsureTraitWeightList()
 
 int TraitManager::DrawTraitCount(int maxAllowed) const
 {
-    maxAllowed = std::max(0, maxAllowed);
-    const auto weightOf = [this](int count) {
-        return count < std::ssize(traitCountWeights) ? std::max(0.0f, traitCountWeights[count]) : 0.0f;
-    };
-    float sum = 0;
-    for (int count = 0; count <= maxAllowed; ++count)
-        sum += weightOf(count);
-    if (sum <= 0)
-        return 0;
-
-    float rest = sum * Random::Rules().Value();
-    for (int count = 0; count < maxAllowed; ++count) {
-        if (rest <= weightOf(count))
-            return count;
-        rest -= weightOf(count);
-    }
-    return maxAllowed;
+    std::vector<float> weights = traitCountWeights;
+    weights.resize(static_cast<std::size_t>(std::max(0, maxAllowed)) + 1);
+    for (float& weight : weights)
+        weight = std::max(0.0f, weight);
+    return static_cast<int>(Random::Rules().WeightedIndex(weights));
 }
 
 void TraitManager::AssignRandomTraits(HumanBase* human, bool forceReassign)
