@@ -103,6 +103,11 @@ std::string Version()
     return TAPGROVE_VERSION;
 }
 
+std::string Identifier()
+{
+    return "com.pellux.tapgrove";
+}
+
 void UnloadUnusedAssets()
 {
     Rendering::UnloadUnusedAssets();

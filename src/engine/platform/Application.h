@@ -34,6 +34,8 @@ const std::string& DataFolder();
 /// For the engine.
 void SetDataFolder(std::string folder);
 std::string Version();
+/// The package name under which a store lists the app.
+std::string Identifier();
 
 /// Frees the pictures and glyphs; each is made again when it is next needed.
 void UnloadUnusedAssets();

@@ -27,6 +27,12 @@ void RaiseAndClear(Event<>& event)
     std::exchange(event, {}).Raise();
 }
 
+void HideAndDestroy(SceneObject& object)
+{
+    object.SetActive(false);
+    object.Destroy();
+}
+
 SceneObject* FindTemplate(std::string_view name)
 {
     const bool exists = !name.empty() && Content::Exists(fmt::format("templates/{}.json", name));

@@ -15,6 +15,9 @@ std::string_view GetInternetString();
 /// Calls the listeners once and forgets them. One that is added meanwhile waits for the next time.
 void RaiseAndClear(Event<>& event);
 
+/// An object lasts until the end of the frame, so one that must leave the screen now is hidden first.
+void HideAndDestroy(SceneObject& object);
+
 /// The template that a setting names; null when the name is empty or no such template exists.
 SceneObject* FindTemplate(std::string_view name);
 
