@@ -18,6 +18,11 @@
 #include "game/presentation/panels/GameResultPanelController.h"
 #include "game/presentation/panels/GameResultPanelPresenter.h"
 #include "game/presentation/panels/SettingsPanelController.h"
+#include "game/presentation/tooltips/HoverInfoController.h"
+#include "game/presentation/tooltips/HoverScaleEffect.h"
+#include "game/presentation/tooltips/HoverTooltipUI.h"
+#include "game/presentation/tooltips/InventoryCardFocusDisplay.h"
+#include "game/presentation/tooltips/TapTutorialUI.h"
 #include "game/presentation/tweening/TweenService.h"
 
 namespace tapgrove {
@@ -28,6 +33,7 @@ void RegisterPresentationTypes()
                          AmbientVfxController, WeaponHitCameraShake, NightShade>();
     Types::AddComponents<ChapterBannerController, DayBannerController, DayCycleBanner, ClickCountUI, SkillPanel>();
     Types::AddComponents<GameResultPanelController, GameResultPanelPresenter, SettingsPanelController>();
+    Types::AddComponents<HoverTooltipUI, HoverInfoController, HoverScaleEffect, InventoryCardFocusDisplay, TapTutorialUI>();
     Types::AddComponents<LocalizationManager>();
     LoadHooks::Add(LocalizationStartupGuard::EnsureSafeLocale);
 }

@@ -5,6 +5,7 @@
 #include "game/progression/weapons/WeaponManager.h"
 #include "game/progression/weapons/WeaponManagerSpawner.h"
 #include "game/progression/weapons/WeaponSelectionPanel.h"
+#include "game/progression/shop/ShopTypes.h"
 
 namespace tapgrove {
 
@@ -12,7 +13,7 @@ void RegisterProgressionTypes()
 {
     Types::AddComponents<WeaponManager, WeaponManagerSpawner, WeaponSelectionPanel, WeaponOptionWidget>();
     RegisterCatalogueTypes();
-    Types::AddComponents<>();
+    RegisterShopTypes();
 }
 
 } // namespace tapgrove

@@ -66,10 +66,10 @@ void PlayerInputController::Describe(Fields<PlayerInputController>& fields)
     fields.Add("cam", &PlayerInputController::cam);
 }
 
-SceneObject* PlayerInputController::TargetAt(Vec2 worldPoint)
+SceneObject* PlayerInputController::TargetAt(Vec2 worldPoint, LayerMask mask)
 {
     SceneObject* best = nullptr;
-    for (const Collider* collider : Physics::OverlapPoint(worldPoint)) {
+    for (const Collider* collider : Physics::OverlapPoint(worldPoint, mask)) {
         SceneObject& target = TargetOf(*collider);
         // Of two that stand level, the later one is drawn in front.
         if (!best || Precedence(target) >= Precedence(*best))

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LayerMask.h"
 
 namespace tapgrove {
 
@@ -13,7 +14,7 @@ public:
     static void Describe(Fields<PlayerInputController>& fields);
 
     /// What a press at a world point is meant for: the human in front, else whatever else is in front, else null.
-    static SceneObject* TargetAt(Vec2 worldPoint);
+    static SceneObject* TargetAt(Vec2 worldPoint, LayerMask mask = {});
 
     void OnUpdate() override;
 

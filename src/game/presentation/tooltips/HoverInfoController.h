@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 
+#include <optional>
+
 namespace tapgrove {
 
 class HoverTooltipUI;
@@ -24,10 +26,9 @@ private:
     float updateInterval = 0.05f;
     float hideDelay = 2;
 
-    float timer = 0;
     float sinceLastProbe = 0;
     /// Counts down while no finger is on the screen.
-    float hideTimer = 0;
+    std::optional<float> hideTimer;
 };
 
 } // namespace tapgrove

@@ -6,6 +6,7 @@
 
 namespace tapgrove {
 
+class PotionInventoryPanel;
 class PotionOfferWidget;
 
 /// One potion in the bar. A tap in the player's turn uses it.
@@ -22,6 +23,7 @@ public:
 private:
     void AnnounceDrag(bool started) override { (started ? DragStarted : DragEnded).Raise(*this); }
     void HandleTap() override;
+    PotionInventoryPanel* Bar() const;
 
     /// The one on the same object by default.
     Ref<PotionOfferWidget> widget;

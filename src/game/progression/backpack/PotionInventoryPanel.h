@@ -5,6 +5,7 @@
 
 namespace tapgrove {
 
+class HoverTooltipUI;
 class PotionChoiceUI;
 class PotionInventoryCard;
 
@@ -22,11 +23,14 @@ public:
     /// While potions are on offer, or in the player's turn.
     bool TrySellCard(PotionInventoryCard* card, std::optional<Vec2> worldCursorPosition = {});
     void SetAdditionalSlots(int count) { SetExtraSlots(count); }
+    HoverTooltipUI* CardTooltip() const { return cardTooltip; }
 
 private:
     bool ArePotionsOnOffer() const;
 
     Ref<PotionChoiceUI> choiceUI;
+    /// Shared by the cards.
+    Ref<HoverTooltipUI> cardTooltip;
 };
 
 } // namespace tapgrove

@@ -24,7 +24,7 @@ public:
 
 private:
     template <class Card>
-    void Follow();
+    void Follow(bool listen);
 
     Ref<SkillInventoryPanel> inventoryPanel;
     Ref<PotionInventoryPanel> potionInventoryPanel;

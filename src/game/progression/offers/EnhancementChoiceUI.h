@@ -12,8 +12,6 @@ class EnhancementChoiceUI : public OfferPanel<EnhancementChoiceUI, EnhancementOf
 public:
     using ClickObserver = Callback<void(const EnhancementOption&, EnhancementOfferWidget&)>;
 
-    static void Describe(Fields<EnhancementChoiceUI>& fields);
-
     void Show(const std::vector<EnhancementOption>& options, Action onFinished);
     /// Set before `Show`, it hears of a tap before the card is bought. It lasts until the selection is complete.
     void SetOptionClickObserver(ClickObserver observer) { optionClickedObserver = std::move(observer); }

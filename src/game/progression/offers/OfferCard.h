@@ -103,15 +103,15 @@ private:
 };
 
 /// A card that holds one kind of offer.
-template <class Id>
+template <class Kind>
 class OfferWidget : public OfferCard {
 public:
     /// Both answer whether the offer was taken.
-    using ClickCallback = Callback<bool(const Offer<Id>&)>;
-    using DropCallback = Callback<bool(const Offer<Id>&, CardSlot&)>;
+    using ClickCallback = Callback<bool(const Offer<Kind>&)>;
+    using DropCallback = Callback<bool(const Offer<Kind>&, CardSlot&)>;
 
     /// Draws the offer, enables the button and shows the card.
-    void Setup(const Offer<Id>& value, ClickCallback callback)
+    void Setup(const Offer<Kind>& value, ClickCallback callback)
     {
         option = value;
         onClicked = std::move(callback);
@@ -121,7 +121,7 @@ public:
     void SetClickHandler(ClickCallback callback) { onClicked = std::move(callback); }
     /// Without one, no slot takes the card.
     void SetDropHandler(DropCallback callback) { onDropped = std::move(callback); }
-    const Offer<Id>& Option() const { return option; }
+    const Offer<Kind>& Option() const { return option; }
 
 protected:
     /// The offer as it stands.
@@ -136,7 +136,14 @@ protected:
                 .art = option.cardArt};
     }
 
-    Offer<Id> option;
+    /// Takes the name and the description of `worded`. The prices stay, as the offer may be a gift.
+    void Reword(Offer<Kind> worded)
+    {
+        option.name = std::move(worded.name);
+        option.description = std::move(worded.description);
+    }
+
+    Offer<Kind> option;
 
 private:
     int ListedCost() const override { return option.cost; }
@@ -144,7 +151,7 @@ private:
     bool RequestOption(CardSlot* slot) override
     {
         // Copies, because taking an offer may set this card up anew.
-        const Offer<Id> wanted = option;
+        const Offer<Kind> wanted = option;
         return slot ? DropCallback(onDropped)(wanted, *slot) : ClickCallback(onClicked)(wanted);
     }
 

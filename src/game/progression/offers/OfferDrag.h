@@ -26,11 +26,11 @@ protected:
     explicit OfferDrag(const char* placeholderName) : placeholderName(placeholderName) {}
 
     /// Empty without an offer.
-    template <class Id>
-    Offer<Id> OptionOf() const
+    template <class Kind>
+    Offer<Kind> OptionOf() const
     {
-        const auto* widget = Owner().Get<OfferWidget<Id>>();
-        return widget && widget->HasOption() ? widget->Option() : Offer<Id>();
+        const auto* widget = Owner().Get<OfferWidget<Kind>>();
+        return widget && widget->HasOption() ? widget->Option() : Offer<Kind>();
     }
 
 private:

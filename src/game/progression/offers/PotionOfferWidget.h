@@ -24,6 +24,8 @@ public:
     void ConfigureHoverReveal(bool value);
     /// Null stands for the button's graphic, or else the whole card.
     void ConfigureHoverRegion(SceneObject* region) { hoverRegion = region; }
+    /// Several cards may share one.
+    void SetTooltip(HoverTooltipUI* tooltip);
     /// An owned potion is no button to look at.
     void ApplyInventoryPresentation() const;
 
@@ -33,6 +35,7 @@ private:
     void ShowFace(const Face& face) override;
     const SceneObject& HoverRegion() const;
     void SetPointer(std::optional<Vec2> position);
+    void HideTooltip();
     std::string TooltipText(const Face& face) const;
 
     Ref<HoverTooltipUI> tooltipUI;
@@ -48,6 +51,7 @@ private:
 
     /// While it is inside the hover region.
     std::optional<Vec2> pointer;
+    bool showsTooltip = false;
 };
 
 } // namespace tapgrove

@@ -10,8 +10,6 @@ class SkillChoiceOptionWidget : public OfferWidget<SkillId> {
 public:
     static void Describe(Fields<SkillChoiceOptionWidget>& fields);
 
-    void Validate() override { defaultCostColor = affordableCostColor; }
-
     /// With `showNextStack` the card describes one copy; without it, all that are owned.
     void Setup(const SkillOption& value, ClickCallback callback, bool showNextStack = true);
 

@@ -25,10 +25,10 @@ protected:
     virtual bool ShowOffers(int count) = 0;
     virtual void HideOffers() = 0;
 
-    template <class Id>
-    static std::vector<Offer<Id>> MadeFree(std::vector<Offer<Id>> offers)
+    template <class Kind>
+    static std::vector<Offer<Kind>> MadeFree(std::vector<Offer<Kind>> offers)
     {
-        for (Offer<Id>& offer : offers)
+        for (Offer<Kind>& offer : offers)
             offer.cost = 0;
         return offers;
     }
