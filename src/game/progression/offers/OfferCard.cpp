@@ -39,7 +39,7 @@ void OfferCard::Describe(Fields<OfferCard>& fields)
     fields.Add("sellPriceText", &OfferCard::sellPriceText);
     fields.Add("artImage", &OfferCard::artImage);
     fields.Add("artPlate", &OfferCard::artPlate);
-    fields.Add("rarityPlates", &OfferCard::rarityPlates);
+    fields.Add("rarityTints", &OfferCard::rarityTints);
     fields.Add("commonColor", &OfferCard::commonColor);
     fields.Add("rareColor", &OfferCard::rareColor);
     fields.Add("epicColor", &OfferCard::epicColor);
@@ -152,8 +152,8 @@ void OfferCard::ShowFace(const Face& face)
         artImage->SetSprite(face.art);
         artImage->SetEnabled(bool(face.art));
     }
-    if (const auto plate = static_cast<std::size_t>(face.rarity); artPlate && plate < rarityPlates.size())
-        artPlate->SetSprite(rarityPlates[plate]);
+    if (const auto plate = static_cast<std::size_t>(face.rarity); artPlate && plate < rarityTints.size())
+        artPlate->SetColor(rarityTints[plate]);
 }
 
 void OfferCard::ColorCost()
@@ -183,8 +183,9 @@ bool OfferCard::IsAffordable() const
 
 std::string OfferCard::RarityLabel(Rarity rarity) const
 {
-    return LocalizeRarity(ForRarity<std::string>(rarity, {commonRarityKey, rareRarityKey, epicRarityKey, legendaryRarityKey}),
-                          ForRarity<std::string_view>(rarity, {"普通", "稀有", "史诗", "传说"}));
+    return LocalizeRarity(
+        ForRarity<std::string>(rarity, {commonRarityKey, rareRarityKey, epicRarityKey, legendaryRarityKey}),
+        ForRarity<std::string_view>(rarity, {"普通", "稀有", "史诗", "传说"}));
 }
 
 } // namespace tapgrove

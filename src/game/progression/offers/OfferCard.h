@@ -86,9 +86,9 @@ private:
     Ref<Text> rarityText;
     Ref<Text> sellPriceText;
     Ref<Image> artImage;
-    /// The plate behind the picture, and its sprite for each rarity.
+    /// The plate behind the picture, and its tint for each rarity.
     Ref<Image> artPlate;
-    std::vector<Sprite> rarityPlates;
+    std::vector<Color> rarityTints;
     Color commonColor{0, 0, 0, 1};
     Color rareColor{0, 0.48f, 0.74f, 1};
     Color epicColor{0.6f, 0.2f, 0.8f, 1};
