@@ -1,7 +1,5 @@
-#include "PelluxSDK/Scripts/Managers/AnalyticsManager.h"
 #include "PelluxSDK/Scripts/Managers/RemoteConfigManager.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Prefs.h"
 #include "engine/platform/Workers.h"
 #include "engine/scene/Scene.h"
 #include "services/local/LocalRemoteConfig.h"
@@ -60,14 +58,13 @@ TEST_F(SdkLaunch, AFirstAndASecondLaunchLeaveTheirTraces)
     EXPECT_THAT(AnalyticsLines(dataFolder), Not(Contains(testing::StartsWith("first_open"))));
 }
 
-TEST_F(SdkLaunch, TheManagersOutlastTheFirstScene)
+TEST_F(SdkLaunch, TheGamesOwnEventsReachBothServicesFromALaterScene)
 {
     RunBriefly();
-    Scene::Load("MainMenu");
+    Scene::Load("Gameplay");
     Frames(2);
-    Pellux::AnalyticsManager::LogEvent("later");
-    EXPECT_THAT(AnalyticsLines(dataFolder), Contains("later {}"));
-    EXPECT_THAT(AttributionLines(dataFolder), Contains("later {}"));
+    EXPECT_THAT(AnalyticsLines(dataFolder), Contains(testing::StartsWith("level_start {")));
+    EXPECT_THAT(AttributionLines(dataFolder), Contains(testing::StartsWith("level_start {")));
 }
 
 TEST_F(SdkLaunchThread, ReadsFallFromLiveValuesToTheCacheToTheDefaults)
@@ -105,7 +102,7 @@ TEST_F(SdkLaunchThread, QuittingAtAnyStepOfTheStartUpIsHarmless)
         Launch();
         Frames(frames);
         // The harness lets workers settle after a frame, so set some going by hand.
-        Pellux::RemoteConfigManager::Instance()->Initialize();
+        RemoteConfigManager::Instance()->Initialize();
         Workers::Dispatch();
         Quit();
     }
