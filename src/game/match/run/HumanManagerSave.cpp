@@ -40,7 +40,7 @@ int IndexOfTemplate(const WaveManager* waves, std::string_view typeName)
 
 const HumanBase* FindTemplate(const WaveManager& waves, const HumanState& state)
 {
-    if (const HumanBase* boss = HumanBase::FindBossTemplate(state.bossTemplate))
+    if (const HumanBase* boss = state.bossTemplate.empty() ? nullptr : HumanBase::FindBossTemplate(state.bossTemplate))
         return boss;
     const auto& templates = waves.HumanTemplates();
     for (const int index : {state.templateIndex, IndexOfTemplate(&waves, state.templateType)}) {
