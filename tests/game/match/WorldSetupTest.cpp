@@ -1,0 +1,100 @@
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
+#include "game/match/waves/WaveManager.h"
+#include "game/match/world/EnvironmentRandomSpawner.h"
+#include "game/units/resources/ResourceNode.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tapgrove {
+namespace {
+
+using testing::ElementsAre;
+
+class WorldSetup : public EngineTest {
+protected:
+    /// On an 8 x 8 area round the origin.
+    static EnvironmentRandomSpawner& Spawn(std::string_view entries)
+    {
+        const std::string json =
+            fmt::format(R"({{"components": {{"WaveManager": {{}}, "EnvironmentRandomSpawner": {{"entries": {}}}}}}})", entries);
+        return *Content::Spawn(json).Get<EnvironmentRandomSpawner>();
+    }
+
+    static std::vector<std::string> Summary(const EnvironmentRandomSpawner& world)
+    {
+        std::vector<std::string> lines;
+        for (const EnvironmentObjectState& object : world.CaptureState().objects)
+            lines.push_back(fmt::format("{}:{}:{}:{}", object.label, object.type, object.specialType, object.current));
+        return lines;
+    }
+};
+
+TEST_F(WorldSetup, TheShippedWorldFitsClearOfTheHudAndOfItself)
+{
+    auto& world = *Content::Spawn(R"({"include": "gameplay/Field"})").GetInChildren<EnvironmentRandomSpawner>();
+    // Between the potion bar, the info panel and the backpack, less the room that a worker needs beside a node.
+    const Rect nodeRoom{{-7, -2.65f}, {5.2f, 2.9f}};
+    for (int seed = 1; seed <= 100; ++seed) {
+        Random::Seed(seed);
+        world.Randomize();
+        const std::vector<EnvironmentObjectState> objects = world.CaptureState().objects;
+        ASSERT_EQ(objects.size(), 9u) << seed;
+        const auto place = [&](std::size_t i) { return Vec2(objects[i].position.x, objects[i].position.y); };
+
+        EXPECT_EQ(objects.front().type, "Camp");
+        EXPECT_LT(Length(place(0)), 1.5f);
+        for (std::size_t i = 1; i < objects.size(); ++i) {
+            EXPECT_TRUE(nodeRoom.Contains(place(i)));
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(Distance(place(i), place(j)), j == 0 ? 3.1f : 1.6f);
+        }
+        Frames();
+    }
+}
+
+TEST_F(WorldSetup, WhatCannotBePlacedIsLeftOutWithAWarning)
+{
+    const auto& world = Spawn(R"([{"label": "Big", "template": "world/Camp", "count": 3}, {"template": "ui/Card"}, {}])");
+    const std::size_t placed = Summary(world).size();
+    EXPECT_TRUE(placed == 1 || placed == 2);
+    EXPECT_EQ(CountLogged("Camp found no free spot in 24 attempts."), 3 - int(placed));
+    EXPECT_EQ(CountLogged("Card lacks a child named \"Placement Zone\""), 1);
+}
+
+TEST_F(WorldSetup, DestroyedAndEmptiedNodesAreNotCapturedButStrayOnesAre)
+{
+    const auto& world = Spawn(R"([{"label": "Oak", "template": "world/Tree", "count": 3}])");
+    const std::vector<ResourceNode*> trees = Scene::FindAll<ResourceNode>();
+    trees[0]->Strike(999);
+    trees[1]->Owner().Destroy();
+    trees[2]->ApplySaveState(3, 8);
+    Content::Spawn(R"({"components": {"Mineral": {"maxHealth": 2}}})");
+    for (int frame = 0; frame < 2; ++frame, Frames())
+        EXPECT_THAT(Summary(world), ElementsAre("Oak:ResourceTree:0:3", ":Mineral:0:2"));
+}
+
+TEST_F(WorldSetup, ASavedObjectIsFoundByLabelThenByTypeAndEmptyNodesStayAway)
+{
+    auto& world = Spawn(R"([{"label": "Home", "template": "world/Camp", "specialType": "Camp"},
+                            {"label": "Oak", "template": "world/Tree"}, {"template": "world/Mineral"}])");
+    world.RestoreFromState({{
+        {.label = "Oak", .type = "Mineral", .position = {1, 2}, .scale = {2, 2, 1}, .current = 3, .max = 9},
+        {.label = "Gone", .type = "Mineral", .current = 1, .max = 4},
+        {.type = "BerryBush", .current = 1, .max = 1},
+        {.label = "Oak", .type = "ResourceTree", .current = 0, .max = 8},
+        {.position = {-3, 1}, .scale = {1, 1, 1}, .specialType = 1},
+    }});
+    Frames();
+
+    EXPECT_THAT(Summary(world), ElementsAre("Oak:ResourceTree:0:3", "Gone:Mineral:0:1", ":Camp:1:0"));
+    const ResourceNode& oak = *Scene::Find<ResourceNode>();
+    EXPECT_EQ(oak.MaxHealth(), 9);
+    EXPECT_EQ(oak.Owner().Position(), Vec2(1, 2));
+    EXPECT_EQ(oak.Owner().LocalScale(), Vec2(2));
+    EXPECT_EQ(Scene::Find<WaveManager>()->GetCampCenterPosition(), Vec2(-3, 1));
+}
+
+} // namespace
+} // namespace tapgrove
