@@ -16,7 +16,7 @@ constexpr int MaxMoves = 5000;
 
 constexpr std::string_view WeaponSlots[] = {"Board/First", "Board/Second", "Board/Third"};
 constexpr std::string_view NewGameButton = "Front/NewGame";
-constexpr std::string_view OpeningCoins = "TakeCoins";
+constexpr std::string_view OpeningCoins = "Board/Purse";
 constexpr std::string_view EndTurnButton = "TurnButtons/EndTurn";
 constexpr std::string_view LeaveButton = "Leave";
 
