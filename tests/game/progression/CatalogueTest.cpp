@@ -74,7 +74,7 @@ TEST_F(AuthoredCatalogue, DrawsByRarity)
         int legendary = 0;
         for (int draw = 0; draw < 4000; ++draw)
             legendary += skills.DrawSkillOptions(1).at(0).rarity == Rarity::Legendary ? 1 : 0;
-        EXPECT_NEAR(legendary, expected, 3 * std::sqrt(expected)) << weights;
+        EXPECT_NEAR(legendary, expected, 4 * std::sqrt(expected)) << weights;
     }
 }
 

@@ -13,7 +13,7 @@ constexpr std::string_view Objects = R"([
     {"name": "Clicks", "components": {"ClickManager": {"initialClicks": 5, "nightRestoreAmount": 2}}},
     {"name": "Wallet", "components": {"ShopManager": {"killReward": 0}}},
     {"name": "Run", "components": {
-        "HumanManager": {"rounds": [{"waveSizes": [1, 1], "traitCountWeights": [1], "bossWave": {
+        "HumanManager": {"rounds": [{"waveSizes": [1, 1], "traitCountWeights": [1, 0], "bossWave": {
             "enabled": true, "slots": [{"traitMode": "None"}]}}]},
         "WaveManager": {"humanTemplates": ["units/Lumberjack"]},
         "TraitManager": {}}},
@@ -79,6 +79,7 @@ HumanBase& Grove::AddHuman(int armor, std::string_view profession)
                                          profession, ToughHP, armor);
     HumanBase& added = *Content::Spawn(json).Get<HumanBase>();
     added.SuppressNextTraitAssignment();
+    added.SetCampPosition({1, 0});
     TraitContainer::Of(added);
     run->RegisterHuman(&added);
     return added;

@@ -68,6 +68,11 @@ struct SkillCase {
     std::optional<double> with = {};
 };
 
+void PrintTo(const SkillCase& c, std::ostream* out)
+{
+    *out << EnumName(c.id);
+}
+
 using enum SkillId;
 
 const SkillCase SkillCases[] = {
@@ -297,8 +302,7 @@ TEST_P(ShippedSkill, DoesWhatItsCardSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedSkill, testing::ValuesIn(SkillCases),
-                         [](const auto& each) { return std::string(EnumName(each.param.id)); });
+INSTANTIATE_TEST_SUITE_P(, ShippedSkill, testing::ValuesIn(SkillCases), testing::PrintToStringParamName());
 
 using ShippedCards = Grove;
 

@@ -302,6 +302,25 @@ TEST_F(SavedSkills, KnowThatAContinuedWaveIsABossWave)
     EXPECT_EQ(clicks->Remaining(), cap);
 }
 
+TEST_F(SavedSkills, ASabotagedHealthBonusStaysInTheSavedWorld)
+{
+    Content::Spawn(R"({"components": {"EnvironmentRandomSpawner": {}}})");
+    const auto savedHealth = [] {
+        std::vector<int> health;
+        const auto saved = SaveGameManager::Capture();
+        for (const auto& object : saved.environment.value().objects)
+            health.insert(health.end(), {object.current, object.max});
+        return health;
+    };
+    Give(ResourceHealthBoost);
+    const int full = tree->MaxHealth();
+    skills->TryDisableRandomInventorySkillForCurrentWave();
+    EXPECT_EQ(tree->MaxHealth(), 100);
+    EXPECT_EQ(savedHealth(), std::vector(6, full));
+    StartWave();
+    EXPECT_EQ(savedHealth(), std::vector(6, full));
+}
+
 using HumanPenalty = Grove;
 using Penalty = HealthCapacityReduceEnhanceBehaviour;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/match/save/SaveGameManager.h"
 #include "game/match/waves/WaveManager.h"
+#include "game/progression/skills/SkillManager.h"
 #include "game/units/camp/ResourceManager.h"
 #include "game/units/resources/ResourceNode.h"
 
@@ -86,8 +87,10 @@ EnvironmentObjectState Capture(const SceneObject& object)
     }
     if (const auto* node = object.Get<ResourceNode>()) {
         state.type = TypeOf(*node);
-        state.current = node->CurrentHealth();
-        state.max = node->MaxHealth();
+        const Ref<SkillManager> skills = SkillManager::Instance();
+        const int suspended = skills ? skills->SuspendedResourceHealthBonus() : 0;
+        state.current = SaturatingAdd(node->CurrentHealth(), suspended);
+        state.max = SaturatingAdd(node->MaxHealth(), suspended);
     }
     return state;
 }

@@ -34,6 +34,7 @@ bool IsBossWave()
 
 void SkillManager::HandleWaveAboutToSpawn()
 {
+    suspendedResourceHealthBonus = 0;
     if (disabledSkillCountsCurrentWave.Entries().empty())
         return;
     disabledSkillCountsCurrentWave.Clear();

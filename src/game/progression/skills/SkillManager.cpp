@@ -188,7 +188,9 @@ bool SkillManager::TryDisableRandomInventorySkillForCurrentWave()
 
     disabledSkillCountsCurrentWave.Add(chosen->id, 1);
     Log::Info("Skill {} disabled for current wave.", EnumName(chosen->id));
+    const int bonusBefore = stats.resourceHealthBonus;
     RecountEffects();
+    suspendedResourceHealthBonus = SaturatingAdd(suspendedResourceHealthBonus, bonusBefore - stats.resourceHealthBonus);
     return true;
 }
 
@@ -208,6 +210,7 @@ void SkillManager::RestoreSaveData(const SaveGameManager::SkillSaveData& data)
     ownedSkillCounts.Clear();
     purchasedSkills.clear();
     disabledSkillCountsCurrentWave.Clear();
+    suspendedResourceHealthBonus = 0;
 
     // All copies of a skill come at once, so that no count in a file can make this slow.
     const SkillCounts owned = FromRecord(data.ownedSkills);

@@ -197,6 +197,8 @@ public:
     void RegisterResourceHealthListener(IResourceHealthBonusListener* listener);
     void UnregisterResourceHealthListener(IResourceHealthBonusListener* listener);
     int CurrentResourceHealthBonus() const { return stats.resourceHealthBonus; }
+    /// What sabotage has taken off that bonus since the wave began. A save counts it in, since it keeps no sabotage.
+    int SuspendedResourceHealthBonus() const { return suspendedResourceHealthBonus; }
     /// For good: neither a rebuild nor a sale takes it back.
     void UnlockResourceDeathPrevention();
     void TryApplyResourceDeathShield(IResourceHealthBonusListener* resource);
@@ -313,6 +315,7 @@ private:
 
     /// Each takes itself out when it is destroyed.
     std::vector<Ref<IResourceHealthBonusListener>> resources;
+    int suspendedResourceHealthBonus = 0;
     bool resourceDeathPreventUnlocked = false;
 };
 
