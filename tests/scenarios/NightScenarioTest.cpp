@@ -1,0 +1,66 @@
+#include "support/Player.h"
+#include "support/ScenarioTest.h"
+
+namespace tapgrove {
+namespace {
+
+/// The shipped field, played through taps by a player who spares the humans.
+class NightScenarioTest : public ScenarioTest {
+protected:
+    /// Starts new games until the first wave is one worker of that profession without a trait.
+    void MeetALone(std::string_view profession)
+    {
+        for (options.seed = 1; options.seed < 50; ++options.seed) {
+            Launch("MainMenu");
+            player.StartNewGame();
+            player.TakeOpeningPick();
+            const std::vector<ScreenObject> humans = player.Humans();
+            if (humans.size() == 1 && humans[0].Has(profession) && humans[0].hover.ends_with("can’t do anything."))
+                return;
+        }
+        throw std::runtime_error("No game starts with a lone " + std::string(profession));
+    }
+
+    std::size_t Count(std::string_view component) const { return Look().WithComponent(component).size(); }
+
+    Player player{*this};
+};
+
+TEST_F(NightScenarioTest, TimberIsCarriedHomeAndBuildsAHouseThatTakesTaps)
+{
+    MeetALone("Lumberjack");
+    const Vec2 place = player.Humans().front().rect.Center();
+    for (const char* counter : {"Timber: 0", "Timber: 2", "Timber: 4"}) {
+        EXPECT_TRUE(Look().Shows(counter));
+        EXPECT_EQ(Count("HouseStructure"), 0u);
+        player.EndTurn();
+    }
+    EXPECT_TRUE(Look().Shows("Timber: 0"));
+    EXPECT_EQ(player.Humans().front().rect.Center(), place);
+    ASSERT_EQ(Count("HouseStructure"), 1u);
+    const ScreenObject house = Look().WithComponent("HouseStructure").front();
+    EXPECT_EQ(house.hover, "Increase30%Reproduction Chance，Restore30%Health，60/60HP");
+
+    Tap(house);
+    EXPECT_FALSE(Look().WithComponent("HouseStructure").front().hover.ends_with("60/60HP"));
+}
+
+TEST_F(NightScenarioTest, AWorkerWhoseResourceIsGoneComesBackWithAnotherProfession)
+{
+    MeetALone("Miner");
+    const Vec2 place = player.Humans().front().rect.Center();
+    for (int night = 0; night < 40 && Count("Mineral") > 0; ++night) {
+        ASSERT_EQ(Count("Miner"), 1u);
+        player.EndTurn();
+    }
+    Wait(1);
+
+    EXPECT_EQ(Count("Mineral"), 0u);
+    ASSERT_EQ(player.Humans().size(), 1u);
+    const ScreenObject worker = player.Humans().front();
+    EXPECT_TRUE(worker.Has("Lumberjack") || worker.Has("BerryPicker"));
+    EXPECT_LT(Distance(worker.rect.Center(), place), 1);
+}
+
+} // namespace
+} // namespace tapgrove
