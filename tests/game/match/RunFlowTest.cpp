@@ -2,6 +2,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/match/run/TurnCycleEvents.h"
+#include "game/presentation/tooltips/TapTutorialUI.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/units/resources/ResourceRetaskManager.h"
 #include "game/units/traits/TraitContainer.h"
@@ -25,7 +26,8 @@ TEST_F(RunFlow, WavesShopsAndBossLeadToTheNextRoundAndTheWin)
         std::size_t humans;
         int shopsSoFar;
     };
-    for (const Step& step : {Step{1, 1, 1, 0}, Step{1, 2, 2, 0}, Step{1, 3, 1, 1}, Step{1, 4, 1, 1}, Step{2, 1, 3, 1}}) {
+    for (const Step& step :
+         {Step{1, 1, 1, 0}, Step{1, 2, 2, 0}, Step{1, 3, 1, 1}, Step{1, 4, 1, 1}, Step{2, 1, 3, 1}}) {
         EXPECT_EQ(run->CurrentRound(), step.round);
         EXPECT_EQ(waves->WavesSpawned(), step.wave);
         EXPECT_EQ(waves->IsBossWaveActive(), step.wave == 4);
@@ -223,11 +225,11 @@ TEST_F(RunFlow, OnlyTheVeryFirstHumanGetsATapHint)
 {
     for (const std::size_t hints : {1u, 0u}) {
         Restart();
-        const SceneObject& canvas = Content::Spawn(R"([{"name": "Canvas", "components": {"Canvas": {}}},
+        SceneObject& canvas = Content::Spawn(R"([{"name": "Canvas", "components": {"Canvas": {}}},
                                                        {"components": {"Camera": {}}}])");
         Begin(TwoPlainWaves, R"("_tutTemplate": "ui/TapHint")");
         SpawnWave();
-        EXPECT_EQ(canvas.Children().size(), hints);
+        EXPECT_EQ(canvas.GetAllInChildren<TapTutorialUI>().size(), hints);
         EXPECT_EQ(Prefs::GetInt("tut_tap"), 1);
     }
 }

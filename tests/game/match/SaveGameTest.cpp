@@ -51,7 +51,8 @@ TEST_F(SaveGame, AFailedWriteAndAFinishedRunLeaveThePreviousSave)
     const std::string previous = dataFolder.Read("save.json");
     clicks->TryConsumeOne();
 
-    for (const Files::Step failing : {Files::Step::Create, Files::Step::Write, Files::Step::Sync, Files::Step::Rename}) {
+    for (const Files::Step failing :
+         {Files::Step::Create, Files::Step::Write, Files::Step::Sync, Files::Step::Rename}) {
         Files::InjectFaults([failing](Files::Step step, const std::string&) { return step == failing ? ENOSPC : 0; });
         SaveGameManager::SaveGame();
         EXPECT_TRUE(TakeError("save.json"));
@@ -89,7 +90,7 @@ TEST_F(SaveGame, HumansComeBackExactlyHoweverOftenTheGameIsContinued)
     const HumanBase* clone = queen.TryReproduceAtCamp();
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->GetMaxHP(), 620);
-    EXPECT_EQ(clone->GetArmorValue(), 2);
+    EXPECT_EQ(clone->GetArmorValue(), queen.GetArmorValue());
 }
 
 TEST_F(SaveGame, AContinuedBossWaveCountsAsOneAndEndsTheRound)
@@ -106,18 +107,20 @@ TEST_F(SaveGame, AContinuedBossWaveCountsAsOneAndEndsTheRound)
 
 TEST_F(SaveGame, SavedHumansAreFoundByIndexOrTypeAndClamped)
 {
-    Continue(R"([{"waveSizes": [1, 1]}])",
-             {.human = HumanData{99, 0},
-              .enhancements = EnhancementSaveData{{"HealthCapacityReduceEnhance"}},
-              .humans = {{.templateType = "Miner", .templateIndex = 2, .hp = 999, .baseMaxHp = 100, .penaltyApplied = 15},
-                         {.templateType = "Miner", .templateIndex = 7, .hp = 4, .maxHp = 9, .armor = 3},
-                         {.templateType = "Dragon", .hp = 9, .maxHp = 9},
-                         {.templateType = "Miner", .hp = -2, .maxHp = 9}}});
+    Continue(
+        R"([{"waveSizes": [1, 1]}])",
+        {.human = HumanData{99, 0},
+         .enhancements = EnhancementSaveData{{"HealthCapacityReduceEnhance"}},
+         .humans = {{.templateType = "Miner", .templateIndex = 2, .hp = 999, .baseMaxHp = 100, .penaltyApplied = 15},
+                    {.templateType = "Miner", .templateIndex = 7, .hp = 4, .maxHp = 9, .armor = 3},
+                    {.templateType = "Dragon", .hp = 9, .maxHp = 9},
+                    {.templateType = "Miner", .hp = -2, .maxHp = 9}}});
     ASSERT_EQ(HealthCapacityReduceEnhanceBehaviour::CurrentPenalty(), 15);
 
     std::vector<std::string> humans;
     for (const HumanState& human : run->CaptureHumanStates())
-        humans.push_back(fmt::format("{} {}/{} of {}, {}", human.templateType, human.hp, human.maxHp, human.baseMaxHp, human.armor));
+        humans.push_back(
+            fmt::format("{} {}/{} of {}, {}", human.templateType, human.hp, human.maxHp, human.baseMaxHp, human.armor));
     EXPECT_EQ(humans, (std::vector<std::string>{"BerryPicker 85/85 of 100, 0", "Miner 4/9 of 24, 3"}));
     EXPECT_EQ(run->CurrentRound(), 1);
     EXPECT_EQ(waves->WavesSpawned(), 1);

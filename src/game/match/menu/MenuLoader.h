@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "game/match/menu/MainMenuController.h"
+
+namespace tapgrove {
+
+/// Goes straight on to the main menu, from a first scene that has nothing to wait for.
+class MenuLoader : public Component {
+public:
+    void OnStart() override { Scene::Load(MainMenuController::SceneName); }
+};
+
+} // namespace tapgrove
