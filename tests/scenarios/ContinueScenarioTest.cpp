@@ -79,7 +79,7 @@ TEST_F(ContinueScenario, AHandWrittenSaveLoads)
     EXPECT_TRUE(Logged("Save version mismatch. Expected 2, got 1."));
     EXPECT_TRUE(Look().ByText("123"));
     EXPECT_EQ(WeaponManager::CurrentWeapon()->WeaponId(), "claw_hammer");
-    for (const char* piece : {"250/300", "Rest and Recover", "3/7"})
+    for (const char* piece : {"250/300", "returning to camp", "3/7"})
         EXPECT_THAT(Hovers(), testing::HasSubstr(piece));
     int taps = 0;
     while (player.TapHuman())
