@@ -15,6 +15,7 @@ TEST_F(Backpack, CopiesStackOnOneCardAndAreSoldTogether)
     Own({BaseDamageBoost, ClickCarryOver, BaseDamageBoost, BaseDamageBoost});
     EXPECT_EQ(Contents(*backpack), "BaseDamageBoost ClickCarryOver - - -");
     EXPECT_EQ(TextAt("OwnedSkill/Copies"), "×3");
+    EXPECT_EQ(TextAt("OwnedSkill/Worth/Amount"), "6");
     EXPECT_EQ(skills->GetTotalInventoryCount(), 4);
 
     Drag(Slot(*backpack, 0), At("SellBin"));
@@ -93,12 +94,12 @@ TEST_F(Backpack, ATapEnlargesACardUntilTheNextTap)
 {
     Own({BaseDamageBoost, BaseDamageBoost});
     Tap(Slot(*backpack, 0));
-    EXPECT_TRUE(Look().ByPath("Preview/SkillCard"));
+    EXPECT_TRUE(Look().ByPath("Preview/SkillCard/Name"));
     EXPECT_EQ(TextAt("Preview/SkillCard/Price/Amount"), "2") << "it shows one copy";
 
     InventoryCardFocusDisplay::Instance()->ShowPotionCard(Potion(SleepPotion));
     EXPECT_TRUE(Look().Shows(Potion(SleepPotion).description));
-    EXPECT_FALSE(Look().ByPath("Preview/SkillCard"));
+    EXPECT_FALSE(Look().ByPath("Preview/SkillCard/Name"));
 
     Tap(At("Preview"));
     EXPECT_FALSE(At("CardFocus").IsActive());

@@ -175,6 +175,17 @@ TEST_F(Offers, APlainPotionCardRevealsItsTextsOnlyUnderThePointer)
     EXPECT_EQ(TextAt("Card/Label"), "");
 }
 
+TEST_F(Offers, WithoutABackpackOnePurchaseEndsTheSelection)
+{
+    auto& panel = *Content::Spawn(R"({"name": "Stall", "components": {"SkillChoiceUI": {}}})").Get<SkillChoiceUI>();
+    panel.Show({Skill(DamageAll)}, CountFinish());
+    EXPECT_FALSE(panel.HandleOptionSelected(Skill(DamageAll)));
+    wallet->AddCoins(10);
+    EXPECT_TRUE(panel.HandleOptionSelected(Skill(DamageAll)));
+    EXPECT_EQ(skills->GetOwnedCountTotal(DamageAll), 1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(Offers, FollowTheLanguageAndKeepTheirPrice)
 {
     OpenShop(0);
