@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color PressedTint{0.8f, 0.8f, 0.8f};
 constexpr Color DisabledTargetTint{0.85f, 0.78f, 0.9f};
-constexpr Color DisabledTint{0.75f, 0.75f, 0.75f, 0.85f};
+constexpr Color DisabledTint{0.78f, 0.78f, 0.78f};
 
 /// A large button changes by some units rather than by a share of its size.
 constexpr float SwellShare = 0.05f;

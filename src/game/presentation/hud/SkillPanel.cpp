@@ -47,8 +47,11 @@ void SkillPanel::Control()
 
 void SkillPanel::Animated(bool show) const
 {
-    if (_controlText)
-        _controlText->SetText(show ? hideLabel.TextOr("Hide Info") : showLabel.TextOr("Show Info"));
+    const LocalizedText& label = show ? hideLabel : showLabel;
+    if (_controlText && label)
+        _controlText->SetKey(label);
+    else if (_controlText)
+        _controlText->SetText(show ? "Hide Info" : "Show Info");
     if (!_skillView)
         return;
 

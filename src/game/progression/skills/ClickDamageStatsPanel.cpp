@@ -14,20 +14,6 @@ ClickDamageSnapshot NextClick()
     return engine ? engine->GetNextClickDamageSnapshot() : ClickDamageSnapshot();
 }
 
-std::string Notes(const ClickDamageSnapshot& next)
-{
-    std::vector<std::string> notes;
-    if (next.firstHitMultiplier > 1 && next.firstHitBonusReady)
-        notes.push_back(Format("首击×{0:0.##}", next.firstHitMultiplier));
-    if (next.lowResourceMultiplier > 1)
-        notes.push_back(Format("低血×{0:0.##}", next.lowResourceMultiplier));
-    if (next.baseMultiplier > 1)
-        notes.push_back(Format("总乘×{0:0.##}", next.baseMultiplier));
-    if (next.flatModifier != 0)
-        notes.push_back(Format(next.flatModifier > 0 ? "+{0}" : "{0}", next.flatModifier));
-    return notes.empty() ? "无额外加成" : Join(notes, "  ");
-}
-
 void Write(Text* label, const std::string& text)
 {
     if (label)
@@ -42,6 +28,10 @@ void ClickDamageStatsPanel::Describe(Fields<ClickDamageStatsPanel>& fields)
     fields.Add("critChanceLabel", &ClickDamageStatsPanel::critChanceLabel);
     fields.Add("critMultiplierLabel", &ClickDamageStatsPanel::critMultiplierLabel);
     fields.Add("multiplierNotesLabel", &ClickDamageStatsPanel::multiplierNotesLabel);
+    fields.Add("firstHitNote", &ClickDamageStatsPanel::firstHitNote);
+    fields.Add("lowResourceNote", &ClickDamageStatsPanel::lowResourceNote);
+    fields.Add("multiplierNote", &ClickDamageStatsPanel::multiplierNote);
+    fields.Add("noBonusNote", &ClickDamageStatsPanel::noBonusNote);
 }
 
 void ClickDamageStatsPanel::OnEnable()
@@ -80,6 +70,20 @@ void ClickDamageStatsPanel::ApplySnapshot(const ClickDamageSnapshot& snapshot)
     Write(critChanceLabel, valid ? Format("{0:0.##}%", snapshot.critChance * 100) : "--");
     Write(critMultiplierLabel, valid ? Format("×{0:0.##}", snapshot.critMultiplier) : "--");
     Write(multiplierNotesLabel, valid ? Notes(snapshot) : "");
+}
+
+std::string ClickDamageStatsPanel::Notes(const ClickDamageSnapshot& next) const
+{
+    std::vector<std::string> notes;
+    if (next.firstHitMultiplier > 1 && next.firstHitBonusReady)
+        notes.push_back(Format(firstHitNote.TextOr("首击×{0:0.##}"), next.firstHitMultiplier));
+    if (next.lowResourceMultiplier > 1)
+        notes.push_back(Format(lowResourceNote.TextOr("低血×{0:0.##}"), next.lowResourceMultiplier));
+    if (next.baseMultiplier > 1)
+        notes.push_back(Format(multiplierNote.TextOr("总乘×{0:0.##}"), next.baseMultiplier));
+    if (next.flatModifier != 0)
+        notes.push_back(Format(next.flatModifier > 0 ? "+{0}" : "{0}", next.flatModifier));
+    return notes.empty() ? noBonusNote.TextOr("无额外加成") : Join(notes, "  ");
 }
 
 } // namespace tapgrove

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/FieldList.h"
+#include "engine/localization/LocalizedText.h"
 #include "engine/scene/Component.h"
 #include "game/progression/skills/ClickDamageSnapshot.h"
 
@@ -26,11 +27,17 @@ public:
 
 private:
     void ApplySnapshot(const ClickDamageSnapshot& snapshot);
+    std::string Notes(const ClickDamageSnapshot& next) const;
 
     Ref<Text> damageRangeLabel;
     Ref<Text> critChanceLabel;
     Ref<Text> critMultiplierLabel;
     Ref<Text> multiplierNotesLabel;
+    // Translations of the notes, which are Chinese without them.
+    LocalizedText firstHitNote;
+    LocalizedText lowResourceNote;
+    LocalizedText multiplierNote;
+    LocalizedText noBonusNote;
 
     std::optional<ClickDamageSnapshot> cachedSnapshot;
 };

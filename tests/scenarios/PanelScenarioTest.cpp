@@ -1,0 +1,52 @@
+#include "engine/core/Time.h"
+#include "game/presentation/panels/GameResultPanelController.h"
+#include "support/Journals.h"
+#include "support/Player.h"
+#include "support/ScenarioTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tapgrove {
+namespace {
+
+class PanelScenario : public ScenarioTest {
+protected:
+    PanelScenario()
+    {
+        Launch();
+        player.StartNewGame();
+        player.TakeOpeningPick();
+    }
+
+    Player player{*this};
+};
+
+TEST_F(PanelScenario, EscapePausesAndResumesAtTheSameSpeed)
+{
+    Time::SetScale(0.5f);
+    PressKey(Key::Escape);
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Look().Shows("Paused"));
+    EXPECT_FALSE(Look().ByText("End Turn")->tappable);
+
+    PressKey(Key::Escape);
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_TRUE(Look().ByText("End Turn")->tappable);
+    for (const char* button : {"settings_btn", "settings_continue_btn"})
+        EXPECT_THAT(AnalyticsLines(dataFolder),
+                    testing::Contains(fmt::format(R"(ui_click {{"btn_name":"{}"}})", button)).Times(1));
+}
+
+TEST_F(PanelScenario, OnlyTheFirstResultShowsAndItLeadsToTheMenu)
+{
+    GameResultPanelController::Instance()->ShowWin();
+    GameResultPanelController::Instance()->ShowLose();
+    EXPECT_TRUE(WaitUntil([this] { return Look().Shows("Victory!"); }, 2));
+    EXPECT_FALSE(Look().Shows("Defeat"));
+    player.WaitFor(Player::Prompt::Menu);
+}
+
+} // namespace
+} // namespace tapgrove
