@@ -5,7 +5,7 @@
 
 namespace tapgrove {
 
-/// Goes straight on to the main menu, from a first scene that has nothing to wait for.
+/// Goes on to the main menu after a moment, from a first scene that has nothing to wait for.
 class MenuLoader : public Component {
 public:
     void OnStart() override { StartRoutine(LoadMenu()); }
@@ -13,7 +13,7 @@ public:
 private:
     Routine LoadMenu()
     {
-        co_await NextFrame();
+        co_await RealSeconds(0.5);
         Scene::Load(MainMenuController::SceneName);
     }
 };
