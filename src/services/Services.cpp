@@ -5,6 +5,7 @@
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalRemoteConfig.h"
+#include "services/local/ads/LocalAdNetwork.h"
 
 namespace tapgrove::Services {
 namespace {
@@ -27,6 +28,11 @@ Service& GivenOrLocal(std::shared_ptr<Service>& service, const Args&... args)
 void Open(ServiceOptions options)
 {
     Current() = std::move(options);
+}
+
+AdNetworkService& AdNetwork()
+{
+    return GivenOrLocal<LocalAdNetwork>(Current().adNetwork);
 }
 
 AnalyticsService& Analytics()

@@ -5,12 +5,14 @@
 
 namespace tapgrove {
 
+class AdNetworkService;
 class AnalyticsService;
 class AttributionService;
 class RemoteConfigService;
 
 /// The outside services of one run of the app. For each that is left empty, the local one stands in.
 struct ServiceOptions {
+    std::shared_ptr<AdNetworkService> adNetwork;
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<AttributionService> attribution;
     std::shared_ptr<RemoteConfigService> remoteConfig;
@@ -24,6 +26,7 @@ namespace Services {
 /// Before any of them is used. Without it they are all local.
 void Open(ServiceOptions options);
 
+AdNetworkService& AdNetwork();
 AnalyticsService& Analytics();
 AttributionService& Attribution();
 RemoteConfigService& RemoteConfig();
