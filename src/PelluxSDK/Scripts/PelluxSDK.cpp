@@ -1,5 +1,6 @@
 #include "PelluxSDK/Scripts/PelluxSDK.h"
 
+#include "PelluxSDK/Scripts/Managers/Ads/AdsManager.h"
 #include "PelluxSDK/Scripts/Managers/AnalyticsManager.h"
 #include "PelluxSDK/Scripts/Managers/AppTrackingManager.h"
 #include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
@@ -37,6 +38,7 @@ void PelluxSDK::Describe(Fields<PelluxSDK>& fields)
     fields.Add("_appTrackingManager", &PelluxSDK::_appTrackingManager);
     fields.Add("_googleUmpManager", &PelluxSDK::_googleUmpManager);
     fields.Add("_remoteConfigManager", &PelluxSDK::_remoteConfigManager);
+    fields.Add("_adsManager", &PelluxSDK::_adsManager);
     fields.Add("_facebookManager", &PelluxSDK::_facebookManager);
     fields.Add("_tiktokManager", &PelluxSDK::_tiktokManager);
 }
@@ -75,6 +77,7 @@ Routine PelluxSDK::CoInitSDK()
 
     Start(_analyticsManager);
     Start(_remoteConfigManager);
+    Start(_adsManager);
     Start(_facebookManager);
     Start(_tiktokManager);
 }

@@ -4,6 +4,7 @@
 
 namespace tapgrove::Pellux {
 
+class AdsManager;
 class AnalyticsManager;
 class AppTrackingManager;
 class FacebookManager;
@@ -28,6 +29,7 @@ private:
     Ref<AppTrackingManager> _appTrackingManager;
     Ref<GoogleUmpManager> _googleUmpManager;
     Ref<RemoteConfigManager> _remoteConfigManager;
+    Ref<AdsManager> _adsManager;
     Ref<FacebookManager> _facebookManager;
     Ref<TiktokManager> _tiktokManager;
 };

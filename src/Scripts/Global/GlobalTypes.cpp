@@ -1,12 +1,14 @@
 #include "Scripts/Global/GlobalTypes.h"
 
+#include "Scripts/Global/GlobalManager.h"
+#include "Scripts/Global/SplashCtrl.h"
 #include "engine/content/Types.h"
 
 namespace tapgrove {
 
 void RegisterGlobalTypes()
 {
-    Types::AddComponents<>();
+    Types::AddComponents<GlobalManager, SplashCtrl>();
 }
 
 } // namespace tapgrove

@@ -1,5 +1,6 @@
 #include "game/presentation/panels/GameResultPanelController.h"
 
+#include "PelluxSDK/Scripts/Managers/Ads/AdsManager.h"
 #include "engine/content/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,6 +61,7 @@ void GameResultPanelController::Show(bool won)
     presentation.SlideIn();
     if (fadeToBlackOnShow && !std::exchange(exitStarted, true))
         StartRoutine(FadeToMainMenu());
+    Pellux::AdsManager::ShowInterstitial(won ? "game_win" : "game_lose");
 }
 
 Routine GameResultPanelController::FadeToMainMenu()

@@ -8,6 +8,7 @@
 #include "engine/render/Painter.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tapgrove {
 namespace {
@@ -20,7 +21,7 @@ constexpr Color White;
 // A full-screen ad, in design units round the centre of the screen.
 constexpr Rect Board{{-740, -400}, {740, 340}};
 constexpr Rect Ribbon{{-340, 276}, {340, 420}};
-constexpr Rect Picture{{-670, -300}, {-30, 212}};
+constexpr Rect Poster{{-670, -300}, {-30, 212}};
 constexpr Rect Sheet{{10, -310}, {680, 222}};
 constexpr Vec2 CloseSize{150, 156};
 constexpr float CloseMargin = 28;
@@ -119,8 +120,8 @@ void TestAd::DrawFullScreen(Painter& painter)
 
     const Affine design = CentredDesign();
     painter.DrawSliced(board, design, Board);
-    painter.FillRect(design, Inset(Picture, -7), Ink);
-    painter.DrawStretched(picture, design, Picture);
+    painter.FillRect(design, Inset(Poster, -7), Ink);
+    painter.DrawStretched(picture, design, Poster);
     painter.DrawSliced(parchment, design, Sheet);
     painter.DrawSliced(ribbon, design, Ribbon, White, Ribbon.Size().y / ribbon.Size().y);
     title.Draw(painter, design, Inset(Ribbon, 100, 12, 100, 36), Style(72, White, 6));

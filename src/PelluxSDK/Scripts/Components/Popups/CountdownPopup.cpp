@@ -1,8 +1,7 @@
 #include "PelluxSDK/Scripts/Components/Popups/CountdownPopup.h"
 
-#include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
+#include "PelluxSDK/Scripts/Components/Ads/MrecLayoutAdjuster.h"
 #include "PelluxSDK/Scripts/Managers/RemoteConfigManager.h"
-#include "PelluxSDK/Scripts/Utilities/SdkScreenUtils.h"
 #include "PelluxSDK/Scripts/Utilities/SdkUtils.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
@@ -79,15 +78,8 @@ void CountdownPopup::FitContentBox()
 {
     if (!_rectBoxContent)
         return;
-    Anchoring anchoring = _anchoringOrg;
-    if (DataSdkManager::IsRemoveBanner()) {
-        const int axis = SdkScreenUtils::IsPortrait() ? 1 : 0;
-        if (_minAnchorLeftBottom > 0)
-            anchoring.anchorMin[axis] = _minAnchorLeftBottom;
-        else
-            anchoring.anchorMax[axis] = _minAnchorRightTop;
-    }
-    _rectBoxContent->SetAnchoring(anchoring);
+    const bool movesLeftBottom = _minAnchorLeftBottom > 0;
+    _rectBoxContent->SetAnchoring(MrecLayoutAdjuster::Adjusted(_anchoringOrg, movesLeftBottom, movesLeftBottom ? _minAnchorLeftBottom : _minAnchorRightTop));
 }
 
 void CountdownPopup::ResetCountDown()

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PelluxSDK/Scripts/Data/AdData.h"
 #include "PelluxSDK/Scripts/Patterns/SdkManagerLog.h"
 #include "engine/scene/Routine.h"
 
 #include <functional>
+#include <memory>
 
 // Small things that all of the ad code needs.
 
@@ -25,6 +27,20 @@ Routine PollUntil(std::function<bool()> condition, double budget, double step)
     for (; budget > Rounding && !condition(); budget -= step)
         co_await Clock(step);
 }
+
+/// A condition that holds once a show has been answered. The answer may come after its asker has given up on it.
+class ShowWatch {
+public:
+    Data::ShowDone OnDone() const
+    {
+        return Data::ShowDone::Unbound([flag = isDone](Data::AdShowStatus) { *flag = true; });
+    }
+
+    bool operator()() const { return *isDone; }
+
+private:
+    std::shared_ptr<bool> isDone = std::make_shared<bool>(false);
+};
 
 /// The remote number of seconds, unless that is below 1.
 double RemoteSecondsOr(std::string_view key, float setting);
