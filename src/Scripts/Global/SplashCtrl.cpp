@@ -156,7 +156,8 @@ void SplashCtrl::Advance(float share)
 void SplashCtrl::ShowProgress(float value) const
 {
     if (textProgress)
-        textProgress->SetText(FormatOr(LocalizedText("splash.loading").Text(), "Loading {0}%", RoundToInt(value * 100)));
+        textProgress->SetText(
+            FormatOr(LocalizedText("splash.loading").Text(), "Loading {0}%", RoundToInt(value * 100)));
     if (progressBar)
         progressBar->SetFillAmount(value);
 }

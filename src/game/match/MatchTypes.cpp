@@ -5,7 +5,6 @@
 #include "game/match/input/ClickTargetProxy.h"
 #include "game/match/input/PlayerInputController.h"
 #include "game/match/menu/MainMenuController.h"
-#include "game/match/menu/MenuLoader.h"
 #include "game/match/menu/RestartButton.h"
 #include "game/match/run/EndActionButton.h"
 #include "game/match/run/HumanManager.h"
@@ -20,7 +19,7 @@ void RegisterMatchTypes()
 {
     Types::AddComponents<HumanManager, WaveManager, SlowMotionManager, EndActionButton, NextWaveButton, ClickManager,
                          PlayerInputController, Game::ClickTargetProxy, EnvironmentRandomSpawner, MainMenuController,
-                         RestartButton, MenuLoader>();
+                         RestartButton>();
 }
 
 } // namespace tapgrove

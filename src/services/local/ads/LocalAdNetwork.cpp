@@ -74,11 +74,11 @@ std::optional<LocalAdNetwork::Fill> LocalAdNetwork::Request(const Unit& unit, co
         fill->ad.networkPlacement = "test";
         report = {What::Loaded, fill->ad};
     }
-    Workers::RunAfter(terms.latency, [this, kind = unit.kind, report, hasAsker = asker != nullptr,
-                                      watched = std::weak_ptr(asker)] {
-        if (!hasAsker || !watched.expired())
-            Deliver(kind, report);
-    });
+    Workers::RunAfter(terms.latency,
+                      [this, kind = unit.kind, report, hasAsker = asker != nullptr, watched = std::weak_ptr(asker)] {
+                          if (!hasAsker || !watched.expired())
+                              Deliver(kind, report);
+                      });
     return fill;
 }
 

@@ -50,7 +50,8 @@ void BannerBackground::Lay(Data::AdUnitSize adBannerSize, Data::AdUnitPosition a
 
     const float edge = Data::IsAtTop(adPosition) ? 1 : 0;
     SceneObject& cover = _bannerBackground->Owner();
-    cover.SetAnchoring({{0, edge}, {1, edge}, {0, edge}, {0, AdsManager::GetBannerHeightInPx(adBannerSize, adPosition)}});
+    cover.SetAnchoring(
+        {{0, edge}, {1, edge}, {0, edge}, {0, AdsManager::GetBannerHeightInPx(adBannerSize, adPosition)}});
     cover.SetAnchoredPosition(Vec2(0));
 }
 

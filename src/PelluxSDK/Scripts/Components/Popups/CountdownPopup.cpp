@@ -79,7 +79,8 @@ void CountdownPopup::FitContentBox()
     if (!_rectBoxContent)
         return;
     const bool movesLeftBottom = _minAnchorLeftBottom > 0;
-    _rectBoxContent->SetAnchoring(MrecLayoutAdjuster::Adjusted(_anchoringOrg, movesLeftBottom, movesLeftBottom ? _minAnchorLeftBottom : _minAnchorRightTop));
+    _rectBoxContent->SetAnchoring(MrecLayoutAdjuster::Adjusted(
+        _anchoringOrg, movesLeftBottom, movesLeftBottom ? _minAnchorLeftBottom : _minAnchorRightTop));
 }
 
 void CountdownPopup::ResetCountDown()

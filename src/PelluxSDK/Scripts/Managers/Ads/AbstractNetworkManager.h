@@ -178,7 +178,10 @@ private:
         return Find(units, &Data::AdUnitConfig::AdUnitIdAndroid, id);
     }
 
-    AbstractBanner* ViewByName(Name name, bool isMrec) const { return ByName(isMrec ? _mrecAdList : _bannerAdList, name); }
+    AbstractBanner* ViewByName(Name name, bool isMrec) const
+    {
+        return ByName(isMrec ? _mrecAdList : _bannerAdList, name);
+    }
 
     /// Every line starts with the network's name and "Manager:".
     void Write(SdkLogLevel level, std::string_view text) const;

@@ -40,8 +40,8 @@ void AbstractNetworkManager::ShowInterstitial(std::string_view placement, Name a
 void AbstractNetworkManager::ShowRewarded(std::string_view placement, Name adName, float timeWaitToLoading,
                                           Data::RewardDone onAdShowDone)
 {
-    PostShow(
-        {AdUnitType::Reward, std::string(placement), std::string(adName), timeWaitToLoading, 0, std::move(onAdShowDone)});
+    PostShow({AdUnitType::Reward, std::string(placement), std::string(adName), timeWaitToLoading, 0,
+              std::move(onAdShowDone)});
 }
 
 void AbstractNetworkManager::PostShow(ShowRequest request)
@@ -69,7 +69,8 @@ void AbstractNetworkManager::HandleShow(const ShowRequest& request)
     if (!IsFound(unit, ShowOperation(request.type), request.adName))
         return ExecuteShowDone(request, request.adName, bare, AdShowStatus::AdUnitNotExists);
     if (unit->IsWaitingLoadToShow || unit->IsShowUnderWay())
-        return ExecuteShowDone(request, unit->Config.Name, isOpenAd ? bare : unit->AdData(), AdShowStatus::AdBusyShowing);
+        return ExecuteShowDone(request, unit->Config.Name, isOpenAd ? bare : unit->AdData(),
+                               AdShowStatus::AdBusyShowing);
 
     unit->IsCanClaimReward = false;
     unit->Placement = request.placement;

@@ -124,7 +124,8 @@ Routine AdsManager::CoInitialize()
 void AdsManager::InitializeCallbacks()
 {
     if (Settings::IsUseTrackingDefault())
-        AdsManagerTrackingEvent::Initialize(_bannerNetwork, _intersNetwork, _rewardNetwork, _openAdNetwork, _nativeNetwork);
+        AdsManagerTrackingEvent::Initialize(_bannerNetwork, _intersNetwork, _rewardNetwork, _openAdNetwork,
+                                            _nativeNetwork);
 
     const auto watchShows = [this](auto& events) {
         events.OnDisplayEvent.Add(this, [this](const Data::AdData&) { OnFullAdRequested(); });

@@ -29,12 +29,26 @@ constexpr Tracking Banner{Keys::AdBannerLoad,         Keys::AdBannerLoadSuccess,
 constexpr Tracking OpenAd{Keys::AdOpenAdLoad,         Keys::AdOpenAdLoadSuccess, Keys::AdOpenAdLoadFailed,
                           Keys::AdOpenAdShow,         Keys::AdOpenAdShowSuccess, Keys::AdOpenAdShowFailed,
                           Keys::AdOpenAdShowCompleted};
-constexpr Tracking Interstitial{Keys::AdIntersLoad, Keys::AdIntersLoadSuccess, Keys::AdIntersLoadFailed,
-                                Keys::AdIntersShow, Keys::AdIntersShowSuccess, Keys::AdIntersShowFailed,
-                                Keys::AdIntersShowCompleted, Property::AdInterstitial, false, true};
-constexpr Tracking Rewarded{Keys::AdRewardLoad, Keys::AdRewardLoadSuccess, Keys::AdRewardLoadFailed,
-                            Keys::AdRewardShow, Keys::AdRewardShowSuccess, Keys::AdRewardShowFailed,
-                            Keys::AdRewardShowCompleted, Property::AdReward, true, true};
+constexpr Tracking Interstitial{Keys::AdIntersLoad,
+                                Keys::AdIntersLoadSuccess,
+                                Keys::AdIntersLoadFailed,
+                                Keys::AdIntersShow,
+                                Keys::AdIntersShowSuccess,
+                                Keys::AdIntersShowFailed,
+                                Keys::AdIntersShowCompleted,
+                                Property::AdInterstitial,
+                                false,
+                                true};
+constexpr Tracking Rewarded{Keys::AdRewardLoad,
+                            Keys::AdRewardLoadSuccess,
+                            Keys::AdRewardLoadFailed,
+                            Keys::AdRewardShow,
+                            Keys::AdRewardShowSuccess,
+                            Keys::AdRewardShowFailed,
+                            Keys::AdRewardShowCompleted,
+                            Property::AdReward,
+                            true,
+                            true};
 
 template <class... Args, class Handler>
 void Listen(Event<Args...>& event, Handler handler)
@@ -70,7 +84,8 @@ void OnAdPaidEvent(const AdData& ad, const Data::AdPaid& paid)
 
 void TrackCommonEvents(AdsManagerCallbacks::Group& events, const Tracking& names)
 {
-    Listen(events.OnLoadEvent, [&names](const AdData& ad) { LogEvent(names.load, Keys::ParamAdUnitName, ad.AdUnitId); });
+    Listen(events.OnLoadEvent,
+           [&names](const AdData& ad) { LogEvent(names.load, Keys::ParamAdUnitName, ad.AdUnitId); });
     Listen(events.OnLoadedEvent, [&names](const AdData& ad, float seconds) {
         LogEvent(names.loadSuccess, {{Keys::ParamAdUnitName, ad.AdUnitId},
                                      {Keys::ParamDuration, RoundTime(seconds)},
@@ -135,7 +150,8 @@ void LogEvent(std::string_view eventName, const EventParams& parameters, bool is
     AnalyticsManager::LogAdEvent(eventName, parameters, isParamHasNumber);
 }
 
-void LogEvent(std::string_view eventName, std::string_view paramName, const ParamValue& paramValue, bool isParamHasNumber)
+void LogEvent(std::string_view eventName, std::string_view paramName, const ParamValue& paramValue,
+              bool isParamHasNumber)
 {
     LogEvent(eventName, EventParams{{paramName, paramValue}}, isParamHasNumber);
 }

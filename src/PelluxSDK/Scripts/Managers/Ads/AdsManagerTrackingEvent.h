@@ -7,7 +7,8 @@
 namespace tapgrove::Pellux::AdsManagerTrackingEvent {
 
 /// Listens to the given formats until the app ends; a second call would double every event.
-void Initialize(bool isBannerActive, bool isIntersActive, bool isRewardActive, bool isOpenAdActive, bool isNativeActive);
+void Initialize(bool isBannerActive, bool isIntersActive, bool isRewardActive, bool isOpenAdActive,
+                bool isNativeActive);
 
 /// Whole seconds, but at least 1 for any time above 0.
 int RoundTime(float seconds);

@@ -170,7 +170,8 @@ Vec2 AdsManager::GetBannerSizeInPx(AdUnitSize adBannerSize)
 
     Vec2 size = SizeInDp(adBannerSize, *BannerNetwork());
     for (const int axis : {0, 1})
-        size[axis] = size[axis] > 0 ? static_cast<float>(SdkScreenUtils::ConvertDpToPixel(size[axis])) : Screen::Size()[axis];
+        size[axis] =
+            size[axis] > 0 ? static_cast<float>(SdkScreenUtils::ConvertDpToPixel(size[axis])) : Screen::Size()[axis];
     if (adBannerSize != AdUnitSize::MREC)
         size.y = std::min(size.y, Screen::Size().y * 0.15f);
     return size;

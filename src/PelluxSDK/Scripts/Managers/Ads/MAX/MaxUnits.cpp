@@ -76,7 +76,8 @@ AdAnchor MaxBanner::GetBannerPosition() const
 AdAnchor MaxBanner::GetAdViewPosition() const
 {
     using enum AdAnchor;
-    constexpr std::array ByPosition{Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Middle, Left, Right, Bottom};
+    constexpr std::array ByPosition{Top,         Bottom, TopLeft, TopRight, BottomLeft,
+                                    BottomRight, Middle, Left,    Right,    Bottom};
     return ByPosition.at(static_cast<std::size_t>(CurrentAdViewOptions.Position));
 }
 
