@@ -37,6 +37,11 @@ void Driver::Drive(Engine* value)
     Http::RestrictToLoopback();
 }
 
+void Driver::RunFrame(Engine& driven)
+{
+    driven.Frame();
+}
+
 bool Driver::IsRunning() const
 {
     return engine && !Application::IsQuitRequested();
@@ -45,7 +50,7 @@ bool Driver::IsRunning() const
 void Driver::Frames(int count)
 {
     for (; count > 0 && IsRunning(); --count) {
-        engine->Frame();
+        RunFrame(*engine);
         Workers::Settle();
         ++framesRun;
     }

@@ -23,6 +23,8 @@ struct Spot {
 /// frames, so the same seed and the same calls give the same run. Once the app has quit, no more frames run.
 class Driver : public LogCapture {
 public:
+    virtual ~Driver() = default;
+
     /// Its screen and reachability may be changed at any time, also before a launch.
     VirtualDevice& GetDevice() { return device; }
     bool IsRunning() const;
@@ -62,6 +64,7 @@ public:
 protected:
     /// Null when the engine is about to go.
     void Drive(Engine* value);
+    virtual void RunFrame(Engine& driven);
 
 private:
     void Send(DeviceEvent event);

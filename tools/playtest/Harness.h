@@ -11,7 +11,7 @@ namespace tapgrove {
 class Harness : public Driver {
 public:
     Harness();
-    ~Harness();
+    ~Harness() override;
 
     /// Quits the app if it is up, then starts it with `options` in a scene, by default its first, and runs one frame.
     /// Throws when the content cannot be loaded.

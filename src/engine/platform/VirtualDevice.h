@@ -7,8 +7,8 @@
 
 namespace tapgrove {
 
-/// A device with no display and no speaker, whose clock moves a sixtieth of a second with each frame and whose
-/// events come from a script.
+/// A device whose clock moves a sixtieth of a second with each frame and whose events come from a script. Of its own
+/// it has no display and no speaker.
 class VirtualDevice final : public Device {
 public:
     static constexpr int FramesPerSecond = 60;
@@ -19,13 +19,17 @@ public:
     double WaitForFrame(int framesPerSecond) override;
     bool PollEvent(DeviceEvent& event) override;
     const ScreenMetrics& Metrics() const override { return metrics; }
-    SDL_Window* Window() const override { return nullptr; }
-    bool HasSpeaker() const override { return false; }
+    SDL_Window* Window() const override { return window; }
+    bool HasSpeaker() const override { return hasSpeaker; }
     void SetVSync(bool on) override { vsync = on; }
     void SetTextInput(bool on) override { textInput = on; }
     Reachability GetReachability() const override { return reachability; }
     bool OpenUrl(const std::string& url) override;
     bool OpenNetworkSettings() override;
+
+    // What it may be lent before the engine opens.
+    SDL_Window* window = nullptr;
+    bool hasSpeaker = false;
 
     // What a script may change at any time.
     ScreenMetrics metrics;
