@@ -15,7 +15,6 @@ TimedGame::TimedGame(DesktopDevice& desktop, const AppOptions& appOptions) : des
     device.window = desktop.Window();
     device.hasSpeaker = true;
     Launch();
-    Scene::Load("MainMenu"); Frames(); // TEMP
     Scene::Loaded().Add(Callback<void(const std::string&)>::Unbound([this](const auto&) { sceneLoaded = true; }));
 }
 
@@ -24,7 +23,8 @@ void TimedGame::RunFrame(Engine& engine)
     sceneLoaded = false;
     const double start = Probes::ThreadCpu();
     desktop.WaitForFrame(std::numeric_limits<int>::max());
-    for (DeviceEvent ignored; desktop.PollEvent(ignored);) {}
+    for (DeviceEvent ignored; desktop.PollEvent(ignored);) {
+    }
     engine.Frame();
     const double cost = Probes::ThreadCpu() - start;
 

@@ -132,6 +132,10 @@ json Runs(int count, int mostWaves)
         player.StartNewGame();
         int waves = 0;
         player.PlayUntil([&] { return ++waves > mostWaves; });
+        if (waves > mostWaves)
+            Scene::Load("MainMenu");
+        game.Frames();
+        player.WaitFor(Player::Prompt::Menu);
         memory.push_back(Probes::Memory());
     }
 

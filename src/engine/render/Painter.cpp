@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/Recording.h"
 #include "engine/render/raster/RasterCache.h"
 #include "engine/render/text/TextLayout.h"
 
@@ -17,17 +18,25 @@ float MeanScale(const Affine& map, Vec2 stretch = Vec2(1))
     return std::sqrt(std::abs((map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x) * stretch.x * stretch.y));
 }
 
-/// The four lines that cut a rectangle into nine, as corners from the bottom left to the top right.
-std::array<Vec2, 4> Cuts(const Rect& rect, const Borders& borders, Vec2 scale)
-{
-    return {rect.min, rect.min + Vec2(borders.left, borders.bottom) * scale,
-            rect.max - Vec2(borders.right, borders.top) * scale, rect.max};
-}
+/// The three stretches of a sliced sprite along one axis: where each begins and ends, in the sprite and as drawn.
+struct Slices {
+    Slices(float min, float max, float startBorder, float endBorder, float spriteSize, float borderScale)
+    {
+        const float scale = std::min(borderScale, (max - min) / (startBorder + endBorder));
+        from = {0, startBorder / spriteSize, 1 - endBorder / spriteSize, 1};
+        to = {min, min + startBorder * scale, max - endBorder * scale, max};
+        // With the middle stretched like the borders, one quad does for three, as across most bars.
+        if (std::abs(spriteSize * scale - (max - min)) < 0.01f) {
+            from[1] = 1;
+            to[1] = max;
+            count = 1;
+        }
+    }
 
-Rect Cell(const std::array<Vec2, 4>& cuts, std::size_t column, std::size_t row)
-{
-    return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
-}
+    std::array<float, 4> from;
+    std::array<float, 4> to;
+    std::size_t count = 3;
+};
 
 } // namespace
 
@@ -59,14 +68,15 @@ void Painter::DrawSliced(const Sprite& sprite, const Affine& toScreen, const Rec
     if (!region)
         return;
 
-    const Vec2 room = rect.Size() / Vec2(borders.left + borders.right, borders.top + borders.bottom);
-    const auto to = Cuts(rect, borders, {std::min(borderScale, room.x), std::min(borderScale, room.y)});
-    const auto from = Cuts(Whole, borders, 1.0f / sprite.Size());
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect cell = Cell(to, column, row);
+    const Vec2 size = sprite.Size();
+    const Slices x(rect.min.x, rect.max.x, borders.left, borders.right, size.x, borderScale);
+    const Slices y(rect.min.y, rect.max.y, borders.bottom, borders.top, size.y, borderScale);
+    for (std::size_t row = 0; row < y.count; ++row) {
+        for (std::size_t column = 0; column < x.count; ++column) {
+            const Rect part{{x.from[column], y.from[row]}, {x.from[column + 1], y.from[row + 1]}};
+            const Rect cell{{x.to[column], y.to[row]}, {x.to[column + 1], y.to[row + 1]}};
             if (cell.min.x < cell.max.x && cell.min.y < cell.max.y)
-                AddQuad(*region, Cell(from, column, row), toScreen, cell, tint);
+                AddQuad(*region, part, toScreen, cell, tint);
         }
     }
 }
@@ -113,7 +123,8 @@ void Painter::DrawText(const TextLayout& text, const Affine& toScreen, const Rec
     LookUpGlyphs(text, scale);
     const auto pixelSize = static_cast<float>(text.glyphKey.pixelSize);
     // Upright glyphs of the right size are put texel on pixel, on a baseline between two rows, which keeps them crisp.
-    const bool crisp = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && std::abs(text.fontSize * scale - pixelSize) <= 0.5f;
+    const bool crisp =
+        toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && std::abs(text.fontSize * scale - pixelSize) <= 0.5f;
     const float texel = crisp ? 1 / scale : text.fontSize / pixelSize;
 
     const auto drawLayer = [&](Glyph::Layer Glyph::*which, const Color& color) {
@@ -136,6 +147,38 @@ void Painter::DrawText(const TextLayout& text, const Affine& toScreen, const Rec
     drawLayer(&Glyph::fill, fill);
 }
 
+bool Painter::Replay(const Recording& recording, const Affine& toScreen, const Color& tint)
+{
+    const Affine& recorded = recording.toScreen;
+    if (recording.generation != cache.Generation() || recording.tint != tint || recorded.xAxis != toScreen.xAxis ||
+        recorded.yAxis != toScreen.yAxis)
+        return false;
+    // By whole rows, so that text stays crisp.
+    const Vec2 move(toScreen.origin.x - recorded.origin.x, std::round(toScreen.origin.y - recorded.origin.y));
+    for (Quad quad : recording.quads) {
+        quad.shape.origin += move;
+        device.Draw(quad);
+    }
+    return true;
+}
+
+void Painter::BeginRecording(Recording& recording, const Affine& toScreen, const Color& tint)
+{
+    recording.Discard();
+    recording.quads.clear();
+    recording.toScreen = toScreen;
+    recording.tint = tint;
+    beingRecorded = &recording;
+    cache.TakeMadeDo();
+}
+
+void Painter::EndRecording()
+{
+    if (!cache.TakeMadeDo())
+        beingRecorded->generation = cache.Generation();
+    beingRecorded = nullptr;
+}
+
 void Painter::LookUpGlyphs(const TextLayout& text, float scale)
 {
     text.glyphScale = cache.GlyphScale(text.glyphScale, scale, text.wantedScale);
@@ -154,8 +197,9 @@ bool Painter::Shows(const Affine& toScreen, const Rect& rect, const Color& tint)
     const Vec2 center = toScreen.Point(rect.Center());
     const Vec2 extent(std::abs(toScreen.xAxis.x) * half.x + std::abs(toScreen.yAxis.x) * half.y,
                       std::abs(toScreen.xAxis.y) * half.x + std::abs(toScreen.yAxis.y) * half.y);
+    // What is recorded off the screen may be replayed on it.
     return tint.a > 0 && std::min({half.x, half.y, extent.x, extent.y}) > 0 &&
-           screen.Overlaps({center - extent, center + extent});
+           (beingRecorded || screen.Overlaps({center - extent, center + extent}));
 }
 
 const AtlasRegion* Painter::RegionFor(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Color& tint,
@@ -172,11 +216,14 @@ void Painter::AddQuad(const AtlasRegion& region, const Rect& part, const Affine&
 {
     const Rect uv{region.bottomLeft, region.topRight};
     const Vec2 size = rect.Size();
-    device.Draw({region.texture,
-                 {toScreen.xAxis * size.x, toScreen.yAxis * size.y, toScreen.Point(rect.min)},
-                 uv.At(part.min),
-                 uv.At(part.max),
-                 tint});
+    const Quad quad{region.texture,
+                    {toScreen.xAxis * size.x, toScreen.yAxis * size.y, toScreen.Point(rect.min)},
+                    uv.At(part.min),
+                    uv.At(part.max),
+                    tint};
+    device.Draw(quad);
+    if (beingRecorded)
+        beingRecorded->quads.push_back(quad);
 }
 
 } // namespace tapgrove

@@ -6,6 +6,7 @@
 namespace tapgrove {
 
 class RasterCache;
+class Recording;
 class RenderDevice;
 class TextLayout;
 struct AtlasRegion;
@@ -35,7 +36,24 @@ public:
     /// Aligns the text in `box`. `tint` multiplies the colours of its style.
     void DrawText(const TextLayout& text, const Affine& toScreen, const Rect& box, const Color& tint = {});
 
+    /// Calls `draw()`, which draws something at `toScreen` in `tint`, and records it. From then on, as long as only
+    /// the origin differs, the recording is drawn instead.
+    template <class Draw>
+    void DrawRecorded(Recording& recording, const Affine& toScreen, const Color& tint, Draw draw)
+    {
+        if (beingRecorded)
+            return draw();
+        if (Replay(recording, toScreen, tint))
+            return;
+        BeginRecording(recording, toScreen, tint);
+        draw();
+        EndRecording();
+    }
+
 private:
+    bool Replay(const Recording& recording, const Affine& toScreen, const Color& tint);
+    void BeginRecording(Recording& recording, const Affine& toScreen, const Color& tint);
+    void EndRecording();
     void LookUpGlyphs(const TextLayout& text, float scale);
     bool Shows(const Affine& toScreen, const Rect& rect, const Color& tint) const;
     const AtlasRegion* RegionFor(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Color& tint,
@@ -47,6 +65,7 @@ private:
     RasterCache& cache;
     Rect screen;
     Sprite square;
+    Recording* beingRecorded = nullptr;
 };
 
 } // namespace tapgrove

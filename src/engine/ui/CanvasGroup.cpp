@@ -27,6 +27,13 @@ void CanvasGroup::Describe(Fields<CanvasGroup>& fields)
     fields.Add("blocksRaycasts", &CanvasGroup::blocksRaycasts);
 }
 
+void CanvasGroup::SetStill(bool value)
+{
+    still = value;
+    if (!still)
+        recording.Discard();
+}
+
 float CanvasGroup::AlphaAt(const SceneObject& object)
 {
     return Combined(object, &CanvasGroup::alpha);

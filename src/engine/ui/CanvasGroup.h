@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Recording.h"
 #include "engine/scene/Component.h"
 
 namespace tapgrove {
@@ -28,10 +29,18 @@ public:
     /// Sets both `interactable` and `blocksRaycasts`.
     void SetTakesInput(bool value) { interactable = blocksRaycasts = value; }
 
+    /// A promise that all in the group keeps its look, and moves only with the group. It is then drawn from a
+    /// recording, with no walk of its tree. Take the promise back, if only for a moment, to show a change.
+    void SetStill(bool value);
+    /// Null unless it is still.
+    Recording* StillRecording() { return still ? &recording : nullptr; }
+
 private:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool still = false;
+    Recording recording;
 };
 
 } // namespace tapgrove

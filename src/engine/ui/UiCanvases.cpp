@@ -1,6 +1,7 @@
 #include "engine/ui/UiCanvases.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EnabledList.h"
@@ -95,15 +96,22 @@ void DrawTree(Painter& painter, const SceneObject& object, const Canvas& top, In
         return;
     if (roles.button)
         ApplyLook(*roles.button, inherited);
-    if (roles.graphic) {
-        const bool isTarget = roles.graphic == inherited.buttonTarget;
-        roles.graphic->Draw(painter, inherited.swell * object.Matrix(),
-                            isTarget ? inherited.tint * inherited.targetTint : inherited.tint);
-    }
-    for (const SceneObject* child : object.Children()) {
-        if (child->IsActiveSelf())
-            DrawTree(painter, *child, top, inherited);
-    }
+
+    const auto draw = [&] {
+        if (roles.graphic) {
+            const bool isTarget = roles.graphic == inherited.buttonTarget;
+            roles.graphic->Draw(painter, inherited.swell * object.Matrix(),
+                                isTarget ? inherited.tint * inherited.targetTint : inherited.tint);
+        }
+        for (const SceneObject* child : object.Children()) {
+            if (child->IsActiveSelf())
+                DrawTree(painter, *child, top, inherited);
+        }
+    };
+    if (Recording* recording = roles.group ? roles.group->StillRecording() : nullptr)
+        painter.DrawRecorded(*recording, inherited.swell * object.Matrix(), inherited.tint, draw);
+    else
+        draw();
 }
 
 bool Covers(const SceneObject& object, Vec2 point)

@@ -5,6 +5,9 @@
 namespace tapgrove {
 namespace {
 
+constexpr float SmallestPage = 2048;
+constexpr float LargestPage = 4096;
+
 /// Repeats the edge pixels once all round, so that filtering never reaches a neighbour in the atlas.
 Bitmap Padded(const Bitmap& source)
 {
@@ -53,38 +56,41 @@ AtlasRegion Atlas::Add(const Bitmap& bitmap)
                            Vec2(x + 1 + bitmap.width, y + 1) / textureSize};
     };
     // A backdrop would waste most of its shelf.
-    if (padded.width > PageSize / 2 || padded.height > PageSize / 6)
+    if (padded.width > pageSize / 2 || padded.height > pageSize / 6)
         return place(NewTexture(padded.width, padded.height), 0, 0, Vec2(padded.width, padded.height));
 
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     shelf.used += padded.width;
-    return place(shelf.page, shelf.used - padded.width, shelf.top, Vec2(PageSize));
+    return place(shelf.page, shelf.used - padded.width, shelf.top, Vec2(pageSize));
 }
 
-void Atlas::Clear()
+void Atlas::Clear(float density)
 {
-    shelves.clear();
+    pageSize = RoundToInt(std::clamp(SmallestPage * density, SmallestPage, LargestPage));
+    smallShelves.clear();
+    largeShelves.clear();
     textures.clear();
     texels = 0;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height)
 {
+    std::vector<Shelf>& shelves = std::max(width, height) <= pageSize / 14 ? smallShelves : largeShelves;
     const int roundedHeight = (height + 7) / 8 * 8;
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + width <= PageSize;
+        const bool fits = shelf.height >= height && shelf.used + width <= pageSize;
         if (fits && shelf.height <= roundedHeight * 3 / 2 && (!best || shelf.height < best->height))
             best = &shelf;
     }
     if (best)
         return *best;
 
-    const int top = shelves.empty() ? PageSize : shelves.back().top + shelves.back().height;
-    if (top + roundedHeight <= PageSize)
+    const int top = shelves.empty() ? pageSize : shelves.back().top + shelves.back().height;
+    if (top + roundedHeight <= pageSize)
         shelves.push_back({shelves.back().page, top, roundedHeight, 0});
     else
-        shelves.push_back({NewTexture(PageSize, PageSize), 0, roundedHeight, 0});
+        shelves.push_back({NewTexture(pageSize, pageSize), 0, roundedHeight, 0});
     return shelves.back();
 }
 

@@ -13,19 +13,19 @@ struct AtlasRegion {
     Vec2 topRight{0};
 };
 
-/// Packs bitmaps into a few large textures, so that most of a frame is one batch.
+/// Packs bitmaps into a few large textures, so that most of a frame is one batch. The small ones, which crowds are made
+/// of, have pages to themselves: were they spread over two, every human would break the batch several times.
 class Atlas {
 public:
     explicit Atlas(RenderDevice& device) : device(device) {}
 
     AtlasRegion Add(const Bitmap& bitmap);
-    void Clear();
+    /// Pages grow with the pixels to a design unit, so that they hold the same pictures on any screen.
+    void Clear(float density);
     /// The size of all its textures.
     std::int64_t Texels() const { return texels; }
 
 private:
-    static constexpr int PageSize = 2048;
-
     /// A strip across a page, filled from the left.
     struct Shelf {
         Texture* page;
@@ -39,7 +39,9 @@ private:
 
     RenderDevice& device;
     std::vector<std::unique_ptr<Texture>> textures;
-    std::vector<Shelf> shelves;
+    std::vector<Shelf> smallShelves;
+    std::vector<Shelf> largeShelves;
+    int pageSize = 0;
     std::int64_t texels = 0;
 };
 

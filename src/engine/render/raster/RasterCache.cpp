@@ -92,7 +92,7 @@ void RasterCache::Clear()
     static int lastGeneration = 0;
     generation = ++lastGeneration;
     glyphs.clear();
-    atlas.Clear();
+    atlas.Clear(density);
     warmPictures = 0;
     warmGlyphs = 0;
 }
@@ -110,24 +110,31 @@ const AtlasRegion& RasterCache::RegionOf(Picture& picture, float pixelsPerDesign
     const float scale = picture.IsScalable() ? std::clamp(pixelsPerDesignUnit / screenDensity, 0.05f, 16.0f) : 1;
     // What first appears small is often about to grow.
     if (picture.rasters.empty())
-        return AddRaster(picture, exact ? scale : std::max(scale, 1.0f));
+        AddRaster(picture, exact ? scale : std::max(scale, 1.0f));
 
     const Picture::Raster& best =
         *std::min_element(picture.rasters.begin(), picture.rasters.end(), [scale](const auto& a, const auto& b) {
             return Misfit(a.scale, scale) < Misfit(b.scale, scale);
         });
-    if (Misfit(best.scale, scale) > 1 && (exact || (picture.wantedScale.Holds(scale, frame) && !rasterized)))
+    if (Misfit(best.scale, scale) <= 1)
+        return best.region;
+    if (exact || (picture.wantedScale.Holds(scale, frame) && !rasterized))
         return AddRaster(picture, scale);
+    madeDo = true;
     return best.region;
 }
 
-float RasterCache::GlyphScale(float current, float pixelsPerDesignUnit, SteadyScale& wanted) const
+float RasterCache::GlyphScale(float current, float pixelsPerDesignUnit, SteadyScale& wanted)
 {
     const float scale = pixelsPerDesignUnit / screenDensity;
     if (std::abs(scale - 1) < 0.06f)
         return 1;
-    const bool sharp = std::abs(scale / current - 1) < 0.12f;
-    return !sharp && (exact || wanted.Holds(scale, frame)) ? scale : current;
+    if (std::abs(scale / current - 1) < 0.12f)
+        return current;
+    if (exact || wanted.Holds(scale, frame))
+        return scale;
+    madeDo = true;
+    return current;
 }
 
 int RasterCache::Texels(float designUnits) const

@@ -3,6 +3,7 @@
 #include "engine/render/raster/Picture.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace tapgrove {
 
@@ -41,12 +42,14 @@ public:
     /// The raster that best suits a picture drawn with so many pixels to a design unit.
     const AtlasRegion& RegionOf(Picture& picture, float pixelsPerDesignUnit);
     /// The scale for the glyphs of a text that is drawn with so many pixels to a design unit and now uses `current`.
-    float GlyphScale(float current, float pixelsPerDesignUnit, SteadyScale& wanted) const;
+    float GlyphScale(float current, float pixelsPerDesignUnit, SteadyScale& wanted);
     /// The whole texels for a length in design units; at least 1 for any length above 0.
     int Texels(float designUnits) const;
     /// It stays valid for as long as `Generation()` is the same.
     const Glyph& GlyphOf(char32_t character, int pixelSize, int outlinePixels);
     int Generation() const { return generation; }
+    /// Whether, since the last call, a raster was given out that a better one may soon replace.
+    bool TakeMadeDo() { return std::exchange(madeDo, false); }
 
 private:
     const AtlasRegion& AddRaster(Picture& picture, float scale);
@@ -64,6 +67,7 @@ private:
     int framesAtScreenDensity = 0;
     /// A picture was rasterised in this frame, so work that can wait does.
     bool rasterized = false;
+    bool madeDo = false;
 
     std::size_t warmPictures = 0;
     std::size_t warmGlyphs = 0;

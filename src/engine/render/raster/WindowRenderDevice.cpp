@@ -88,7 +88,9 @@ public:
     }
 
 private:
-    static constexpr int BatchQuads = 2048;
+    /// SDL would keep a whole frame's vertices, megabytes for a crowd, which pushes the scene out of the processor's
+    /// cache. So it gets them in batches of this size, and hands each on at once.
+    static constexpr int BatchQuads = 512;
 
     void Flush()
     {
@@ -96,6 +98,8 @@ private:
             SDL_RenderGeometry(renderer.get(), batchTexture, vertices.data(), quadCount * 4, indices.data(),
                                quadCount * 6);
         }
+        if (quadCount == BatchQuads)
+            SDL_RenderFlush(renderer.get());
         quadCount = 0;
     }
 

@@ -55,6 +55,7 @@ void HumanHealthUIBinder::ApplyResourceWorldOffset(ResourceWorldOffsetType type)
 void HumanHealthUIBinder::OnLateUpdate()
 {
     ShowTarget();
+    SetStill(!delayedHealthTween);
     OverlayBinder::OnLateUpdate();
 }
 
@@ -71,6 +72,7 @@ void HumanHealthUIBinder::Show(int current, int max, int armor)
     if (stats == shown)
         return;
 
+    SetStill(false);
     if (healthSlider) {
         healthSlider->SetMaxValue(static_cast<float>(max));
         healthSlider->SetValue(static_cast<float>(stats.current));

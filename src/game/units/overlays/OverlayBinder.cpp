@@ -51,6 +51,12 @@ void OverlayBinder::SetVisible(bool value)
     UpdateAlpha();
 }
 
+void OverlayBinder::SetStill(bool value) const
+{
+    if (canvasGroup)
+        canvasGroup->SetStill(value);
+}
+
 void OverlayBinder::UpdateAlpha() const
 {
     if (!canvasGroup)

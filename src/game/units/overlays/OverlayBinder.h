@@ -23,6 +23,9 @@ public:
     void SetVisible(bool value);
 
 protected:
+    /// See `CanvasGroup::SetStill`.
+    void SetStill(bool value) const;
+
     Ref<SceneObject> worldCanvasRoot;
     /// The authored `worldOffset`.
     Vec2 defaultWorldOffset{0};
