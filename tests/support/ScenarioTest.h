@@ -18,7 +18,13 @@ protected:
         ExpectNoErrors(*this);
     }
 
+    /// Later launches use a copy of the content in which the first `from` of a file reads `to`.
+    void EditContent(std::string_view file, std::string_view from, std::string_view to);
+
     TemporaryFolder dataFolder;
+
+private:
+    TemporaryFolder editedContent;
 };
 
 } // namespace tapgrove

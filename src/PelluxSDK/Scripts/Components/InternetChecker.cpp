@@ -1,6 +1,7 @@
 #include "PelluxSDK/Scripts/Components/InternetChecker.h"
 
 #include "PelluxSDK/Scripts/Components/InternetCheckerObject.h"
+#include "PelluxSDK/Scripts/Managers/Ads/AdsManager.h"
 #include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
 #include "PelluxSDK/Scripts/Managers/RemoteConfigManager.h"
 #include "PelluxSDK/Scripts/Utilities/SdkLogger.h"
@@ -80,6 +81,7 @@ void InternetChecker::OpenNoInternetPopup()
 {
     if (!_popupNoInternet)
         return;
+    AdsManager::DismissInternetBannerMRecs();
     _gamePause.Pause();
     _popupNoInternet->Owner().SetActive(true);
 }
@@ -88,6 +90,7 @@ void InternetChecker::HideNoInternetPopup()
 {
     if (!_popupNoInternet)
         return;
+    AdsManager::RestoreInternetBannerMRecs();
     _gamePause.Resume();
     _popupNoInternet->Owner().SetActive(false);
 }
