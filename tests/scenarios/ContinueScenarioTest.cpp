@@ -4,7 +4,7 @@
 #include "game/match/save/SaveGameManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/weapons/WeaponManager.h"
-#include "support/Player.h"
+#include "playtest/Player.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "support/Player.h"
+#include "playtest/Player.h"
 #include "support/ScenarioTest.h"
 
 namespace tapgrove {

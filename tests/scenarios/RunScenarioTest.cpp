@@ -4,8 +4,8 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/weapons/WeaponManager.h"
+#include "playtest/Player.h"
 #include "support/Journals.h"
-#include "support/Player.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>
@@ -58,9 +58,10 @@ TEST_F(RunScenario, LongIdleRunIsLostOnceAndReturnsToTheMenu)
     player.WaitFor(Player::Prompt::Menu);
     EXPECT_EQ(dataFolder.Read("save.json"), save);
     const std::vector<std::string> events = AnalyticsLines(dataFolder);
-    for (const char* event : {R"(ui_click {"btn_name":"start_new_game"})", R"(ui_click {"btn_name":"weapon_claw_hammer"})",
-                              R"(level_start {"level_id":"weapon_claw_hammer","wave_num":"0"})",
-                              R"(level_lose {"level_id":"weapon_claw_hammer","wave_num":"3"})"})
+    for (const char* event :
+         {R"(ui_click {"btn_name":"start_new_game"})", R"(ui_click {"btn_name":"weapon_claw_hammer"})",
+          R"(level_start {"level_id":"weapon_claw_hammer","wave_num":"0"})",
+          R"(level_lose {"level_id":"weapon_claw_hammer","wave_num":"3"})"})
         EXPECT_THAT(events, Contains(event).Times(1));
     EXPECT_THAT(events, Contains(R"(ui_click {"btn_name":"end_turn_btn"})"));
 }

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "playtest/Driver.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <vector>
 

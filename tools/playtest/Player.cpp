@@ -1,4 +1,4 @@
-#include "support/Player.h"
+#include "playtest/Player.h"
 
 #include "engine/core/Names.h"
 

@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
