@@ -3,7 +3,7 @@
 #include "engine/platform/DesktopDevice.h"
 #include "engine/scene/Scene.h"
 #include "game/units/overlays/HumanThoughtBubble.h"
-#include "support/Player.h"
+#include "playtest/Player.h"
 #include "support/ScenarioTest.h"
 
 #include <cstdlib>

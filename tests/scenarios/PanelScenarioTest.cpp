@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
 #include "game/presentation/panels/GameResultPanelController.h"
+#include "playtest/Player.h"
 #include "support/Journals.h"
-#include "support/Player.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>

@@ -8,9 +8,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Control.h"
+#include "playtest/Player.h"
 #include "support/Journals.h"
 #include "support/LoopbackServer.h"
-#include "support/Player.h"
 #include "support/ScenarioTest.h"
 
 #include <gmock/gmock.h>

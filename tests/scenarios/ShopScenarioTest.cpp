@@ -12,7 +12,7 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/units/resources/ResourceNode.h"
-#include "support/Player.h"
+#include "playtest/Player.h"
 #include "support/ScenarioTest.h"
 
 namespace tapgrove {

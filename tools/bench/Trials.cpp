@@ -10,8 +10,8 @@
 #include "game/units/humans/HumanBase.h"
 #include "game/units/resources/ResourceNode.h"
 #include "game/units/traits/TraitManager.h"
-#include "support/Player.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/Player.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <SDL_events.h>
 #include <nlohmann/json.hpp>
