@@ -37,7 +37,7 @@ Output& Paint(RasterCache::Quality quality)
     Output& output = *state.output;
     // Another scene has other pictures.
     if (std::exchange(output.sceneIndex, Scene::Index()) != Scene::Index())
-        output.cache.Clear();
+        output.cache.RestartWarmUp();
 
     const int width = std::max(RoundToInt(Screen::Size().x), 1);
     const int height = std::max(RoundToInt(Screen::Size().y), 1);

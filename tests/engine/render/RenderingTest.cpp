@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Recording.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/raster/Picture.h"
 #include "engine/render/text/TextLayout.h"
@@ -70,6 +71,15 @@ protected:
         return Rendering::Capture();
     }
 
+    /// As in a window, with the workers' turn after each.
+    void DrawFrames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Rendering::Draw();
+            Frames();
+        }
+    }
+
     static std::size_t RastersOf(std::string_view name) { return Picture::Load(name)->rasters.size(); }
 
     const Affine tenth = Affine::From({0, 0}, 0, Vec2(0.1f));
@@ -102,9 +112,17 @@ TEST_F(RenderingTest, FillsARectangleInEachWay)
              {[&](Painter& p) { p.Draw(flag, tenth); }, {{0, 20}, {10, 30}}, {{0, 0}, {30, 30}}},
              {[&](Painter& p) { p.DrawStretched(flag, tenth, rect); }, {{0, 30}, {20, 45}}, {{0, 0}, {60, 45}}},
              {[&](Painter& p) { p.DrawSliced(flag, tenth, rect); }, {{0, 35}, {10, 45}}, {{0, 0}, {60, 45}}},
-             {[&](Painter& p) { p.DrawSliced(flag, tenth, {{0, 0}, {100, 450}}); }, {{0, 35}, {5, 45}}, {{0, 0}, {10, 45}}},
+             {[&](Painter& p) {
+                  p.DrawSliced(flag, tenth, {{0, 0}, {100, 450}});
+              },
+              {{0, 35}, {5, 45}},
+              {{0, 0}, {10, 45}}},
              {[&](Painter& p) { p.DrawTiled(flag, tenth, rect); }, {{0, 20}, {40, 30}}, {{0, 0}, {60, 45}}},
-             {[&](Painter& p) { p.DrawPart(flag, tenth, rect, {{0, 0}, {0.5f, 1}}); }, {{0, 30}, {20, 45}}, {{0, 0}, {30, 45}}},
+             {[&](Painter& p) {
+                  p.DrawPart(flag, tenth, rect, {{0, 0}, {0.5f, 1}});
+              },
+              {{0, 30}, {20, 45}},
+              {{0, 0}, {30, 45}}},
          }) {
         const Bitmap shot = Paint(c.draw);
         const Rect red = Patch(shot, Red).bounds;
@@ -165,34 +183,71 @@ TEST_F(RenderingTest, RasterisesForSizesAtRestButNotForThoseOnTheWay)
     Rendering::SetOverlay([&](Painter& painter) {
         painter.Draw(disc, Affine::From({50, 50}, 0, Vec2(scale * painter.ScreenSize().y / 1080)));
     });
-    const auto drawFrames = [](int count) {
-        for (int i = 0; i < count; ++i)
-            Rendering::Draw();
-    };
 
     for (scale = 0.1f; scale < 3; scale += 0.1f)
-        drawFrames(1);
+        DrawFrames(1);
     EXPECT_EQ(RastersOf("disc"), 1u);
-    drawFrames(30);
+    DrawFrames(30);
     EXPECT_EQ(RastersOf("disc"), 2u);
 
     const int generation = Picture::Load("disc")->generation;
     for (float height = 110; height < 200; height += 3) {
         Resize({400, height});
-        drawFrames(1);
+        DrawFrames(1);
     }
     EXPECT_EQ(Picture::Load("disc")->generation, generation);
-    drawFrames(30);
+    DrawFrames(30);
     EXPECT_NE(Picture::Load("disc")->generation, generation);
 }
 
-TEST_F(RenderingTest, WarmsUpOnePictureAFrame)
+TEST_F(RenderingTest, AWorkerThreadWarmsUpThePicturesInUse)
 {
-    const Sprite held[] = {Sprite::Load("flag"), Sprite::Load("disc")};
-    for (const std::size_t expected : {1, 2, 2}) {
-        Rendering::Draw();
-        EXPECT_EQ(RastersOf("flag") + RastersOf("disc"), expected);
-    }
+    const Sprite held = Sprite::Load("flag");
+    Sprite::Load("disc");
+    Rendering::Draw();
+    EXPECT_EQ(RastersOf("flag"), 0u);
+    DrawFrames(3);
+    EXPECT_EQ(RastersOf("flag"), 1u);
+    EXPECT_EQ(RastersOf("disc"), 0u);
+}
+
+TEST_F(RenderingTest, ALargePictureIsADraftUntilAWorkerThreadHasMadeIt)
+{
+    Resize({480, 270});
+    const Sprite disc = Sprite::Load("disc");
+    Rendering::SetOverlay([&](Painter& painter) { painter.Draw(disc, Affine::From({0, 0}, 0, Vec2(1))); });
+    const auto& rasters = Picture::Load("disc")->rasters;
+    DrawFrames(1);
+    ASSERT_EQ(rasters.size(), 1u);
+    EXPECT_LT(rasters[0].scale, 3.5f);
+    DrawFrames(1);
+    ASSERT_EQ(rasters.size(), 2u);
+    EXPECT_FLOAT_EQ(rasters[1].scale, 4);
+}
+
+TEST_F(RenderingTest, ARecordingStandsInWhileOnlyThePlaceChanges)
+{
+    Recording recording;
+    int drawn = 0;
+    const auto paint = [&](Vec2 at, float scale, Color tint) {
+        const Affine toScreen = Affine::From(at, 0, Vec2(scale));
+        const Bitmap shot = Paint([&](Painter& painter) {
+            painter.DrawRecorded(recording, toScreen, tint, [&] {
+                ++drawn;
+                painter.FillRect(toScreen, {{0, 0}, {10, 10}}, tint);
+            });
+        });
+        return Patch(shot, tint == Color() ? White : Red).bounds;
+    };
+
+    paint({-500, 0}, 1, {});
+    EXPECT_EQ(paint({20, 30}, 1, {}), (Rect{{20, 30}, {30, 40}}));
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(paint({20, 30}, 2, {}), (Rect{{20, 30}, {40, 50}}));
+    EXPECT_EQ(paint({20, 30}, 2, {1, 0, 0}), (Rect{{20, 30}, {40, 50}}));
+    Rendering::UnloadUnusedAssets();
+    EXPECT_EQ(paint({20, 30}, 2, {1, 0, 0}), (Rect{{20, 30}, {40, 50}}));
+    EXPECT_EQ(drawn, 4);
 }
 
 TEST_F(RenderingTest, TextIsAlignedOutlinedAndTheSameAfterItsTexturesAreFreed)

@@ -1,5 +1,6 @@
 #include "FieldTest.h"
-
+#include "engine/render/Rendering.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvases.h"
@@ -45,6 +46,21 @@ TEST_F(OverlayTest, TheBarShowsAHitAtOnceAndItsTrailCatchesUp)
     EXPECT_EQ(trail.Value(), 19);
     Wait(1);
     EXPECT_EQ(trail.Value(), 19);
+}
+
+TEST_F(OverlayTest, TheBarIsNeverDrawnFromAStaleRecording)
+{
+    Resize({480, 270});
+    Worker& miner = Place("Miner");
+    Wait(1);
+    Rendering::Capture();
+    miner.TakeDamage(16);
+    for (const double seconds : {0.05, 0.25, 1.0}) {
+        Wait(seconds);
+        const Bitmap shown = Rendering::Capture();
+        BarOf(miner).Get<CanvasGroup>()->SetStill(false);
+        EXPECT_TRUE(Rendering::Capture() == shown) << seconds;
+    }
 }
 
 TEST_F(OverlayTest, TheBarFollowsLetsPressesThroughAndHidesForTheWholeRest)
@@ -132,7 +148,8 @@ TEST_F(OverlayTest, AnIdleCycleNeitherSpinsWithoutBubblesNorReplacesAPersistentO
 {
     const auto startThinking = [](std::string_view idleConfig) -> SceneObject& {
         SceneObject& object = Content::Spawn(fmt::format(R"({{"components": {{"HumanThoughtBubble": {{
-            "idleDelaySecondsMin": 0, "idleDelaySecondsMax": 0, "idleConfig": {}}}}}}})", idleConfig));
+            "idleDelaySecondsMin": 0, "idleDelaySecondsMax": 0, "idleConfig": {}}}}}}})",
+                                                         idleConfig));
         object.Get<HumanThoughtBubble>()->ShowIdle();
         return object;
     };

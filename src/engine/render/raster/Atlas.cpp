@@ -43,17 +43,23 @@ void SpreadColors(Bitmap& padded)
 
 } // namespace
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap)
+Bitmap Atlas::Prepared(const Bitmap& bitmap)
 {
     if (bitmap.pixels.empty())
         return {};
     Bitmap padded = Padded(bitmap);
     SpreadColors(padded);
+    return padded;
+}
 
+AtlasRegion Atlas::Add(const Bitmap& padded)
+{
+    if (padded.pixels.empty())
+        return {};
     const auto place = [&](Texture* texture, int x, int y, Vec2 textureSize) {
         texture->Write(x, y, padded);
-        return AtlasRegion{texture, Vec2(x + 1, y + 1 + bitmap.height) / textureSize,
-                           Vec2(x + 1 + bitmap.width, y + 1) / textureSize};
+        return AtlasRegion{texture, Vec2(x + 1, y + padded.height - 1) / textureSize,
+                           Vec2(x + padded.width - 1, y + 1) / textureSize};
     };
     // A backdrop would waste most of its shelf.
     if (padded.width > pageSize / 2 || padded.height > pageSize / 6)

@@ -19,7 +19,10 @@ class Atlas {
 public:
     explicit Atlas(RenderDevice& device) : device(device) {}
 
-    AtlasRegion Add(const Bitmap& bitmap);
+    /// Gives a bitmap the margin that filtering needs. Any thread may call it.
+    static Bitmap Prepared(const Bitmap& bitmap);
+    /// Takes what `Prepared` gave.
+    AtlasRegion Add(const Bitmap& padded);
     /// Pages grow with the pixels to a design unit, so that they hold the same pictures on any screen.
     void Clear(float density);
     /// The size of all its textures.

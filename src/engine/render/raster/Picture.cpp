@@ -24,14 +24,19 @@ struct Library {
     std::vector<std::shared_ptr<Picture>> inOrder;
 };
 
+std::string FileOf(std::string_view name)
+{
+    return fmt::format("art/{}.svg", name);
+}
+
 /// An SVG file, of which only the root element is understood here.
 class SvgFile {
 public:
-    explicit SvgFile(std::string_view name) : file(fmt::format("art/{}.svg", name))
+    SvgFile(std::string_view name, const std::string& path) : file(FileOf(name))
     {
-        if (!Content::Exists(file))
+        if (!Files::Exists(path))
             Fail("there is no such picture");
-        text = Files::Read(Content::PathOf(file));
+        text = Files::Read(path);
         rootBegin = text.find("<svg");
         rootEnd = text.find('>', rootBegin);
         if (rootEnd == std::string::npos)
@@ -43,7 +48,8 @@ public:
     std::array<float, Count> Numbers(std::string_view attribute, std::array<float, Count> fallback = {}) const
     {
         std::string root = text.substr(rootBegin, rootEnd - rootBegin);
-        std::replace_if(root.begin(), root.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
+        std::replace_if(
+            root.begin(), root.end(), [](char c) { return c == '\n' || c == '\t'; }, ' ');
         const std::string opening = fmt::format(" {}=\"", attribute);
         const std::size_t found = root.find(opening);
         if (found == std::string::npos)
@@ -54,7 +60,8 @@ public:
         const std::vector<std::string_view> words = Split(value, ' ');
         std::array<float, Count> numbers{};
         for (std::size_t i = 0; i < Count; ++i) {
-            if (words.size() != Count || std::from_chars(words[i].begin(), words[i].end(), numbers[i]).ec != std::errc())
+            if (words.size() != Count ||
+                std::from_chars(words[i].begin(), words[i].end(), numbers[i]).ec != std::errc())
                 Fail(fmt::format("{} must be {} number(s)", attribute, Count));
         }
         return numbers;
@@ -90,7 +97,8 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name)
     if (const auto found = library.byName.find(name); found != library.byName.end())
         return found->second;
 
-    const SvgFile svg(name);
+    const std::string path = Content::PathOf(FileOf(name));
+    const SvgFile svg(name, path);
     const Vec2 size(svg.Numbers<1>("width")[0], svg.Numbers<1>("height")[0]);
     if (!(size.x > 0 && size.y > 0))
         svg.Fail("the <svg> element needs a width and a height");
@@ -100,8 +108,10 @@ std::shared_ptr<Picture> Picture::Load(std::string_view name)
         svg.Fail("data-slice does not fit the picture");
 
     const Vec2 bottomLeft(-pivotX, pivotY - size.y);
-    auto picture = std::make_shared<Picture>(
-        Picture{.name = std::string(name), .localRect = {bottomLeft, bottomLeft + size}, .borders = {left, top, right, bottom}});
+    auto picture = std::make_shared<Picture>(Picture{.name = std::string(name),
+                                                     .path = path,
+                                                     .localRect = {bottomLeft, bottomLeft + size},
+                                                     .borders = {left, top, right, bottom}});
     library.inOrder.push_back(picture);
     library.byName.emplace(name, picture);
     return picture;
@@ -126,7 +136,8 @@ Bitmap Picture::Rasterize(float pixelsPerDesignUnit) const
     const Vec2 wanted = size * std::min(pixelsPerDesignUnit, LongestSide / std::max(size.x, size.y));
     Bitmap bitmap;
     Log::Guarded([&] {
-        bitmap = SvgFile(name).Rasterize(size, std::max(RoundToInt(wanted.x), 1), std::max(RoundToInt(wanted.y), 1));
+        bitmap =
+            SvgFile(name, path).Rasterize(size, std::max(RoundToInt(wanted.x), 1), std::max(RoundToInt(wanted.y), 1));
     });
     return bitmap;
 }

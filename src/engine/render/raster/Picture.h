@@ -22,17 +22,21 @@ struct Picture {
     static bool IsInUse(const std::shared_ptr<Picture>& loaded);
 
     bool IsScalable() const { return pixels.pixels.empty(); }
-    /// Logs an error and gives no pixels when the file can no longer be drawn.
+    /// Any thread may call it. Logs an error and gives no pixels when the file can no longer be drawn.
     Bitmap Rasterize(float pixelsPerDesignUnit) const;
 
     std::string name;
+    /// Of its file.
+    std::string path;
     Rect localRect;
     Borders borders;
     float pixelsPerUnit = Sprite::DefaultPixelsPerUnit;
     Bitmap pixels;
 
     std::vector<Raster> rasters;
-    /// The `RasterCache` generation that `rasters` belong to.
+    /// A worker is making another.
+    bool ordered = false;
+    /// The `RasterCache` generation that those two belong to.
     int generation = 0;
     SteadyScale wantedScale;
 };

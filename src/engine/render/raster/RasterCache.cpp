@@ -1,6 +1,7 @@
 #include "engine/render/raster/RasterCache.h"
 
 #include "engine/core/AppLocal.h"
+#include "engine/platform/Workers.h"
 #include "engine/render/text/Fonts.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace {
 constexpr Vec2 DesignSize{1920, 1080};
 constexpr int ResizeRestFrames = 20;
 constexpr int GlyphsWarmedPerFrame = 4;
+/// Few, so that a picture that is on the screen never waits long behind them.
+constexpr std::size_t MostWarmUpOrders = 3;
+/// The most that a live frame rasterises of one picture; it takes about a millisecond.
+constexpr float DraftTexels = 30e3f;
+/// In design units. A picture that is blown up beyond this area is a glow or a gradient, and may be soft.
+constexpr float LargestSharpArea = 1e6f;
 constexpr int LargestGlyph = 512;
 /// At a density of 1. Nothing is removed from the atlas piece by piece, so past this it starts afresh.
 constexpr float AtlasTexelLimit = 24e6f;
@@ -37,6 +44,20 @@ float Misfit(float rasterScale, float scale)
     return ratio < 1 ? (1 / ratio - 1) / 0.12f : (ratio - 1) / 0.6f;
 }
 
+const Picture::Raster& BestRaster(const Picture& picture, float scale)
+{
+    return *std::min_element(picture.rasters.begin(), picture.rasters.end(), [scale](const auto& a, const auto& b) {
+        return Misfit(a.scale, scale) < Misfit(b.scale, scale);
+    });
+}
+
+/// The scale at which a picture covers an area.
+float ScaleForArea(const Picture& picture, float area)
+{
+    const Vec2 size = picture.localRect.Size();
+    return std::sqrt(area / (size.x * size.y));
+}
+
 } // namespace
 
 RasterCache::RasterCache(RenderDevice& device) : atlas(device)
@@ -55,7 +76,6 @@ void RasterCache::BeginFrame(Vec2 screenSize, Quality quality)
 {
     ++frame;
     exact = quality == Quality::Exact;
-    rasterized = false;
 
     const float now = std::min(screenSize.x / DesignSize.x, screenSize.y / DesignSize.y);
     framesAtScreenDensity = now == screenDensity ? std::min(framesAtScreenDensity + 1, ResizeRestFrames) : 0;
@@ -63,21 +83,22 @@ void RasterCache::BeginFrame(Vec2 screenSize, Quality quality)
     const bool resized = density != now && (density == 0 || exact || framesAtScreenDensity == ResizeRestFrames);
     if (resized)
         density = now;
-    if (resized || static_cast<float>(atlas.Texels()) > AtlasTexelLimit * std::max(density * density, 1.0f))
+    if (resized || static_cast<float>(atlas.Texels()) > AtlasTexelLimit * std::max(density * density, 1.0f)) {
+        // What was sharp a moment ago must not turn into drafts.
+        exact = exact || frame > 1;
         Clear();
+    }
+    CollectOrders();
 }
 
 void RasterCache::WarmUp()
 {
-    if (rasterized)
-        return;
-    for (const auto& pictures = Picture::Loaded(); warmPictures < pictures.size(); ++warmPictures) {
+    const auto& pictures = Picture::Loaded();
+    for (; warmPictures < pictures.size() && orders.size() < MostWarmUpOrders; ++warmPictures) {
         Picture& picture = *pictures[warmPictures];
         DropStaleRasters(picture);
-        if (picture.rasters.empty() && Picture::IsInUse(pictures[warmPictures])) {
-            AddRaster(picture, 1);
-            return;
-        }
+        if (picture.rasters.empty() && Picture::IsInUse(pictures[warmPictures]))
+            OrderRaster(picture, 1);
     }
     const auto& expected = AppLocal<ExpectedGlyphs>().inOrder;
     for (int i = 0; i < GlyphsWarmedPerFrame && warmGlyphs < expected.size(); ++i) {
@@ -91,6 +112,7 @@ void RasterCache::Clear()
     // Never reused, not even by another cache: pictures and texts may outlive this one.
     static int lastGeneration = 0;
     generation = ++lastGeneration;
+    orders.clear();
     glyphs.clear();
     atlas.Clear(density);
     warmPictures = 0;
@@ -108,20 +130,31 @@ const AtlasRegion& RasterCache::RegionOf(Picture& picture, float pixelsPerDesign
 {
     DropStaleRasters(picture);
     const float scale = picture.IsScalable() ? std::clamp(pixelsPerDesignUnit / screenDensity, 0.05f, 16.0f) : 1;
-    // What first appears small is often about to grow.
-    if (picture.rasters.empty())
-        AddRaster(picture, exact ? scale : std::max(scale, 1.0f));
+    for (const Picture::Raster& raster : picture.rasters) {
+        if (Misfit(raster.scale, scale) <= 1)
+            return raster.region;
+    }
+    return Improve(picture, std::min(scale, std::max(ScaleForArea(picture, LargestSharpArea), 1.0f)));
+}
 
-    const Picture::Raster& best =
-        *std::min_element(picture.rasters.begin(), picture.rasters.end(), [scale](const auto& a, const auto& b) {
-            return Misfit(a.scale, scale) < Misfit(b.scale, scale);
-        });
-    if (Misfit(best.scale, scale) <= 1)
-        return best.region;
-    if (exact || (picture.wantedScale.Holds(scale, frame) && !rasterized))
-        return AddRaster(picture, scale);
-    madeDo = true;
-    return best.region;
+const AtlasRegion& RasterCache::Improve(Picture& picture, float scale)
+{
+    if (picture.rasters.empty() && !exact) {
+        // What first appears small is often about to grow.
+        const float step = StepFor(std::max(scale, 1.0f));
+        const float draft = picture.IsScalable() ? ScaleForArea(picture, DraftTexels) / density : step;
+        AddRaster(picture, std::min(step, draft));
+        if (Misfit(draft, step) > 1 && draft < step)
+            OrderRaster(picture, step);
+    }
+    if (picture.rasters.empty() || Misfit(BestRaster(picture, scale).scale, scale) > 1) {
+        if (exact)
+            AddRaster(picture, StepFor(scale));
+        else if (picture.wantedScale.Holds(scale, frame))
+            OrderRaster(picture, StepFor(scale));
+        madeDo = madeDo || !exact;
+    }
+    return BestRaster(picture, scale).region;
 }
 
 float RasterCache::GlyphScale(float current, float pixelsPerDesignUnit, SteadyScale& wanted)
@@ -149,17 +182,36 @@ const Glyph& RasterCache::GlyphOf(char32_t character, int pixelSize, int outline
         return found->second;
 
     const Fonts::GlyphImage image = Fonts::Rasterize(character, pixelSize, outlinePixels);
-    const Glyph::Layer layer{atlas.Add(image.bitmap), image.bounds};
+    const Glyph::Layer layer{atlas.Add(Atlas::Prepared(image.bitmap)), image.bounds};
     const Glyph glyph = outlinePixels > 0 ? Glyph{GlyphOf(character, pixelSize, 0).fill, layer} : Glyph{layer, {}};
     return glyphs.emplace(key, glyph).first->second;
 }
 
-const AtlasRegion& RasterCache::AddRaster(Picture& picture, float scale)
+void RasterCache::AddRaster(Picture& picture, float scale)
 {
-    rasterized = true;
-    const float step = StepFor(scale);
-    picture.rasters.push_back({step, atlas.Add(picture.Rasterize(step * density))});
-    return picture.rasters.back().region;
+    picture.rasters.push_back({scale, atlas.Add(Atlas::Prepared(picture.Rasterize(scale * density)))});
+}
+
+void RasterCache::OrderRaster(Picture& picture, float scale)
+{
+    if (std::exchange(picture.ordered, true))
+        return;
+    // A picture that comes from a file lasts as long as the app, and so outlives the workers.
+    const auto task = std::make_shared<std::packaged_task<Bitmap()>>([&picture, pixelsPerDesignUnit = scale * density] {
+        return Atlas::Prepared(picture.Rasterize(pixelsPerDesignUnit));
+    });
+    orders.push_back({&picture, scale, task->get_future()});
+    Workers::Run([task] { (*task)(); });
+}
+
+void RasterCache::CollectOrders()
+{
+    while (!orders.empty() && orders.front().pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Order order = std::move(orders.front());
+        orders.pop_front();
+        order.picture->ordered = false;
+        order.picture->rasters.push_back({order.scale, atlas.Add(order.pixels.get())});
+    }
 }
 
 void RasterCache::DropStaleRasters(Picture& picture) const
@@ -167,6 +219,7 @@ void RasterCache::DropStaleRasters(Picture& picture) const
     if (picture.generation != generation) {
         picture.generation = generation;
         picture.rasters.clear();
+        picture.ordered = false;
     }
 }
 

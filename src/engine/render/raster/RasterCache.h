@@ -2,6 +2,8 @@
 
 #include "engine/render/raster/Picture.h"
 
+#include <deque>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -20,7 +22,8 @@ struct Glyph {
 };
 
 /// Decides when pictures and glyphs are rasterised, and for what size, and keeps the results in the atlas. A scale
-/// here is relative to the natural size, at which 1920 x 1080 design units just fit the screen.
+/// here is relative to the natural size, at which 1920 x 1080 design units just fit the screen. A live frame itself
+/// rasterises only small pictures; a worker makes the others, and until it has, another size or a coarse draft serves.
 class RasterCache {
 public:
     /// Whether a frame may make do with rasters of the wrong size while things are on the move.
@@ -32,10 +35,10 @@ public:
     static void Expect(char32_t character, float fontSize, float outlineWidth);
 
     void BeginFrame(Vec2 screenSize, Quality quality);
-    /// Rasterises one picture or a few glyphs that are expected but not yet there.
+    /// Has a few of the pictures and glyphs made that are expected but not yet there.
     void WarmUp();
-    /// Starts afresh, and warms up again what is still in use.
-    void Clear();
+    /// Looks through the pictures again for those that have come into use.
+    void RestartWarmUp() { warmPictures = 0; }
     /// Starts afresh, and leaves what was loaded so far until it is drawn.
     void Release();
 
@@ -52,10 +55,23 @@ public:
     bool TakeMadeDo() { return std::exchange(madeDo, false); }
 
 private:
-    const AtlasRegion& AddRaster(Picture& picture, float scale);
+    struct Order {
+        Picture* picture;
+        float scale;
+        std::future<Bitmap> pixels;
+    };
+
+    /// Starts afresh, and warms up again what is still in use.
+    void Clear();
+    const AtlasRegion& Improve(Picture& picture, float scale);
+    void AddRaster(Picture& picture, float scale);
+    void OrderRaster(Picture& picture, float scale);
+    void CollectOrders();
     void DropStaleRasters(Picture& picture) const;
 
     Atlas atlas;
+    /// Oldest first, as the worker takes them.
+    std::deque<Order> orders;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     int generation = 0;
 
@@ -65,8 +81,6 @@ private:
     float screenDensity = 0;
     float density = 0;
     int framesAtScreenDensity = 0;
-    /// A picture was rasterised in this frame, so work that can wait does.
-    bool rasterized = false;
     bool madeDo = false;
 
     std::size_t warmPictures = 0;
