@@ -28,6 +28,8 @@ public:
     /// Its screen and reachability may be changed at any time, also before a launch.
     VirtualDevice& GetDevice() { return device; }
     bool IsRunning() const;
+    /// The real time that has passed, over all launches.
+    double SecondsRun() const { return static_cast<double>(framesRun) / VirtualDevice::FramesPerSecond; }
 
     void Frames(int count = 1);
     /// Real time, at 60 frames a second.
@@ -58,6 +60,8 @@ public:
     void SetOnline(bool online);
 
     View Look() const { return View::Capture(); }
+    /// Quicker, but only buttons are marked as tappable.
+    View Glance() const { return View::Capture(View::Care::Glance); }
     /// Writes the screen as PNG; throws `std::runtime_error` when it cannot.
     void Shot(const std::string& file);
 

@@ -57,7 +57,7 @@ void Player::TakeOpeningPick()
 
 std::vector<ScreenObject> Player::Humans() const
 {
-    return driver.Look().WithComponent("TraitContainer");
+    return driver.Look().WithComponent(HumanComponent);
 }
 
 bool Player::TapHuman()
@@ -122,9 +122,8 @@ void Player::PlayUntil(const std::function<bool()>& done)
     throw std::runtime_error("The run does not end.");
 }
 
-Prompt Player::CurrentPrompt() const
+Prompt Player::PromptOf(const View& view)
 {
-    const View view = driver.Look();
     const std::string rewardCard = FirstEnhancementCard(view);
     for (const auto& [path, prompt] : {std::pair{NewGameButton, Prompt::Menu},
                                        {OpeningCoins, Prompt::OpeningPick},
@@ -141,15 +140,25 @@ Prompt Player::WaitForPrompt()
 {
     std::pair<Prompt, std::size_t> before{};
     for (double waited = 0; waited < PatienceSeconds; waited += SettleSeconds) {
-        if (CanTap(driver.Look(), "Ad/Close"))
+        const View view = driver.Glance();
+        if (CanTap(view, "Ad/Close"))
             driver.TapPath("Ad/Close");
-        const std::pair now(CurrentPrompt(), Humans().size());
+        NoteAnnouncements(view);
+        const std::pair now(PromptOf(view), view.WithComponent(HumanComponent).size());
         if (now.first != Prompt::Nothing && now == before)
             return now.first;
         before = now;
         driver.Wait(SettleSeconds);
     }
     throw std::runtime_error("The game asks for nothing in the scene " + driver.Look().scene + ".");
+}
+
+void Player::NoteAnnouncements(const View& view)
+{
+    if (const int chapter = view.NumberAt("ChapterBanner/Label"); chapter > 0)
+        round = chapter;
+    if (const bool won = view.ByPath("Win/Note").has_value(); won || view.ByPath("Loss/Note"))
+        result = won ? Result::Won : Result::Lost;
 }
 
 void Player::WaitFor(Prompt expected)

@@ -13,6 +13,11 @@ public:
     /// What the game is waiting for.
     enum class Prompt { Nothing, Menu, OpeningPick, Turn, Shop, BossReward };
 
+    enum class Result { None, Won, Lost };
+
+    /// What tells a human from the other things on screen.
+    static constexpr std::string_view HumanComponent = "TraitContainer";
+
     explicit Player(Driver& driver) : driver(driver) {}
 
     /// From the splash or the menu, up to the opening pick.
@@ -39,12 +44,21 @@ public:
     /// A turn counts once its whole wave stands.
     Prompt WaitForPrompt();
     void WaitFor(Prompt expected);
+    /// Taps something that ends the prompt, and waits until it has.
+    void TapAndWaitOut(Prompt prompt, std::string_view path);
+    static Prompt PromptOf(const View& view);
+
+    // What the chapter banner and the result panel last said while the player was waiting.
+    int Round() const { return round; }
+    Result LastResult() const { return result; }
 
 private:
-    Prompt CurrentPrompt() const;
-    void TapAndWaitOut(Prompt prompt, std::string_view path);
+    Prompt CurrentPrompt() const { return PromptOf(driver.Glance()); }
+    void NoteAnnouncements(const View& view);
 
     Driver& driver;
+    int round = 1;
+    Result result = Result::None;
 };
 
 } // namespace tapgrove

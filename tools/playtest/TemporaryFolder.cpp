@@ -1,13 +1,25 @@
 #include "playtest/TemporaryFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace tapgrove {
+namespace {
 
-TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "tapgrove-XXXXXX")
+std::filesystem::path ParentIn(TemporaryFolder::Place place)
+{
+    constexpr const char* SharedMemory = "/dev/shm";
+    const bool inMemory = place == TemporaryFolder::Place::Memory && access(SharedMemory, W_OK) == 0;
+    return inMemory ? SharedMemory : std::filesystem::temp_directory_path();
+}
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder(Place place) : path(ParentIn(place) / "tapgrove-XXXXXX")
 {
     if (!mkdtemp(path.data()))
         throw std::runtime_error("Could not make " + path);

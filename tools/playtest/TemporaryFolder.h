@@ -7,7 +7,11 @@ namespace tapgrove {
 /// A new, empty folder that is removed, with all in it, when this object goes.
 class TemporaryFolder {
 public:
-    TemporaryFolder();
+    /// A folder in `Memory` is for runs by the hundred, whose saves should not each wait for the disk. Where the system
+    /// has no such place, it is on the disk too.
+    enum class Place { Disk, Memory };
+
+    explicit TemporaryFolder(Place place = Place::Disk);
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
     ~TemporaryFolder();

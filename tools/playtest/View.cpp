@@ -14,6 +14,7 @@
 #include "game/presentation/IHoverInfoProvider.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace tapgrove {
 namespace {
@@ -59,16 +60,13 @@ bool IsOpenToTaps(Vec2 point)
     return WholeScreen().Contains(point) && !(overlay && (overlay->IsFullScreen() || overlay->Covers(point)));
 }
 
-ScreenObject Describe(SceneObject& object)
+ScreenObject Describe(SceneObject& object, View::Care care)
 {
     ScreenObject seen{.object = object, .id = object.Id(), .path = object.Path(), .rect = ScreenRectOf(object)};
     for (const auto& component : object.Components())
         seen.components.push_back(component->Type().name);
 
-    const Vec2 center = seen.rect.Center();
-    const Collider* const collider = ColliderOf(object);
-    seen.tappable =
-        IsOpenToTaps(center) && (collider ? WouldTapReach(*collider, center) : UiEvents::WouldTapReach(object, center));
+    seen.tappable = (care == View::Care::Full || seen.Has("Button")) && IsTappable(object);
 
     std::vector<std::string> texts;
     object.ForEachInTree([&](const SceneObject& each) {
@@ -81,17 +79,17 @@ ScreenObject Describe(SceneObject& object)
     return seen;
 }
 
-void Collect(SceneObject& object, std::vector<ScreenObject>& objects)
+void Collect(SceneObject& object, View::Care care, std::vector<ScreenObject>& objects)
 {
     if (!object.IsActive() || object.IsDoomed())
         return;
-    const bool listed = ColliderOf(object)
-                            ? Camera::Main() && ScreenRectOf(object).Overlaps(WholeScreen())
-                            : ShownText(object) || (UiEvents::TakesPointerEvents(object) && UiCanvases::IsVisible(object));
+    const bool listed = ColliderOf(object) ? Camera::Main() && ScreenRectOf(object).Overlaps(WholeScreen())
+                                           : ShownText(object) || (UiEvents::TakesPointerEvents(object) &&
+                                                                   UiCanvases::IsVisible(object));
     if (listed)
-        objects.push_back(Describe(object));
+        objects.push_back(Describe(object, care));
     for (SceneObject* child : object.Children())
-        Collect(*child, objects);
+        Collect(*child, care, objects);
 }
 
 template <class Fits>
@@ -110,6 +108,22 @@ std::optional<ScreenObject> BestFit(const std::vector<ScreenObject>& objects, Fi
 
 } // namespace
 
+int NumberAfter(std::string_view text, std::string_view label)
+{
+    int number = 0;
+    if (const std::size_t digit = text.find_first_of("0123456789", text.find(label)); digit != std::string_view::npos)
+        std::from_chars(text.data() + digit, text.data() + text.size(), number);
+    return number;
+}
+
+bool IsTappable(const SceneObject& object)
+{
+    const Vec2 center = ScreenRectOf(object).Center();
+    const Collider* const collider = ColliderOf(object);
+    return IsOpenToTaps(center) &&
+           (collider ? WouldTapReach(*collider, center) : UiEvents::WouldTapReach(object, center));
+}
+
 Rect ScreenRectOf(const SceneObject& object)
 {
     const Camera* const camera = Camera::Main();
@@ -125,17 +139,18 @@ bool ScreenObject::Has(std::string_view component) const
     return std::find(components.begin(), components.end(), component) != components.end();
 }
 
-View View::Capture()
+View View::Capture(Care care)
 {
     View view{Scene::Name(), Time::Scale()};
     for (SceneObject* root : Scene::Roots())
-        Collect(*root, view.objects);
+        Collect(*root, care, view.objects);
 
     if (const SystemOverlay* const overlay = SystemOverlay::Current()) {
         view.ad = overlay->IsFullScreen();
         int id = 0;
         for (const SystemOverlay::TapArea& area : overlay->TapAreas())
-            view.objects.push_back({.id = --id, .path = area.path, .rect = area.rect, .tappable = true, .text = area.text});
+            view.objects.push_back(
+                {.id = --id, .path = area.path, .rect = area.rect, .tappable = true, .text = area.text});
     }
     return view;
 }
@@ -156,9 +171,16 @@ std::optional<ScreenObject> View::ByText(std::string_view line) const
 
 std::vector<ScreenObject> View::WithComponent(std::string_view component) const
 {
-    std::vector<ScreenObject> found = objects;
-    std::erase_if(found, [component](const ScreenObject& seen) { return !seen.Has(component); });
+    std::vector<ScreenObject> found;
+    std::copy_if(objects.begin(), objects.end(), std::back_inserter(found),
+                 [component](const ScreenObject& seen) { return seen.Has(component); });
     return found;
+}
+
+int View::NumberAt(std::string_view path) const
+{
+    const std::optional<ScreenObject> seen = ByPath(path);
+    return seen ? NumberAfter(seen->text) : 0;
 }
 
 bool View::Shows(std::string_view piece) const

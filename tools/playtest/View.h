@@ -28,7 +28,10 @@ struct ScreenObject {
 
 /// What a player sees at one moment. Of several objects that fit a search, the first tappable one is preferred.
 struct View {
-    static View Capture();
+    /// Finding out what a tap would reach is most of the work, so a `Glance` does it for buttons alone.
+    enum class Care { Full, Glance };
+
+    static View Capture(Care care = Care::Full);
 
     /// By its path, or the end of it: "Close", "Shop/Close".
     std::optional<ScreenObject> ByPath(std::string_view path) const;
@@ -37,6 +40,8 @@ struct View {
     std::vector<ScreenObject> WithComponent(std::string_view component) const;
     /// Whether any text on screen holds this piece.
     bool Shows(std::string_view piece) const;
+    /// The first number in the text of what `ByPath` finds; 0 when there is none.
+    int NumberAt(std::string_view path) const;
 
     std::string scene;
     float timeScale = 1;
@@ -46,6 +51,10 @@ struct View {
     std::vector<ScreenObject> objects;
 };
 
+/// The first number in a text from `label` on; 0 when there is none.
+int NumberAfter(std::string_view text, std::string_view label = {});
+/// Whether a tap at its centre would reach it now, and it is interactable.
+bool IsTappable(const SceneObject& object);
 /// Where an object is on screen: its rectangle under a canvas, else its collider's bounds, else just its position.
 Rect ScreenRectOf(const SceneObject& object);
 

@@ -1,11 +1,32 @@
 #include "app/CommandLine.h"
 #include "playtest/Commands.h"
 #include "playtest/Harness.h"
+#include "playtest/bots/Balance.h"
 
 #include <iostream>
 
 namespace tapgrove {
 namespace {
+
+/// `playtest balance` is a program of its own, which shares none of the other options.
+int MeasureBalance(int argc, char** argv)
+{
+    Balance::Plan plan;
+    CLI::App program("Lets bots play whole runs with every weapon, and prints how they fared.", "playtest balance");
+    program.add_option("--seeds", plan.seeds, "Runs for each bot and weapon")->check(CLI::Range(1, 100'000));
+    program.add_option("--first-seed", plan.firstSeed, "The seed of the first of them");
+    program.add_option("--bot", plan.bots, "Only these bots")->check(CLI::IsMember(Balance::Plan().bots));
+    program.add_option("--jobs", plan.jobs, "Processes at once")->check(CLI::Range(1, 256));
+    CommandLine::AddContent(program, plan.contentFolder);
+    program.add_flag("--diary", plan.diary, "Tell every wave and purchase on standard error");
+    CLI11_PARSE(program, argc, argv);
+
+    const std::vector<Balance::Row> rows = Balance::Measure(plan);
+    std::cout << Balance::Table(rows);
+    const bool stalled =
+        std::any_of(rows.begin(), rows.end(), [](const Balance::Row& row) { return row.failures > 0; });
+    return stalled ? EXIT_FAILURE : EXIT_SUCCESS;
+}
 
 int Playtest(int argc, char** argv)
 {
@@ -14,7 +35,7 @@ int Playtest(int argc, char** argv)
     std::optional<Vec2> size;
 
     CLI::App program("Plays Tapgrove with no display, on a virtual clock.", "playtest");
-    program.footer(std::string(Commands::Help));
+    program.footer(std::string(Commands::Help) + "\nFor runs played by bots, see: playtest balance --help");
     program.add_option("--data-dir", harness.options.dataFolder, "The app's data folder")->type_name("DIR")->required();
     CommandLine::AddContent(program, harness.options.contentFolder);
     program.add_option("--seed", harness.options.seed, "The seed of the random streams")->type_name("N");
@@ -48,6 +69,8 @@ int Playtest(int argc, char** argv)
 int main(int argc, char** argv)
 {
     try {
+        if (argc > 1 && std::string_view(argv[1]) == "balance")
+            return tapgrove::MeasureBalance(argc - 1, argv + 1);
         return tapgrove::Playtest(argc, argv);
     } catch (...) {
         tapgrove::Log::CurrentException();
