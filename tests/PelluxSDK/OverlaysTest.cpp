@@ -2,6 +2,7 @@
 #include "PelluxSDK/Scripts/Components/SplashLoadingLite.h"
 #include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
 #include "PelluxSDK/SdkScreenTest.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"

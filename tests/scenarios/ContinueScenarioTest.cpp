@@ -110,6 +110,19 @@ TEST_F(ContinueScenario, AbsurdCountsAndPlacesStillGiveANightThatEnds)
     player.WaitFor(Player::Prompt::Turn);
 }
 
+TEST_F(ContinueScenario, AKillBetweenTheSaveAndThePreferencesLosesNoRun)
+{
+    Launch("MainMenu");
+    player.StartNewGame();
+    player.TakeOpeningPick();
+    Prefs::SetString("Save_LastScene", "MainMenu");
+
+    Launch("MainMenu");
+    ASSERT_EQ(SaveGameManager::GetLastSavedScene(), "MainMenu");
+    player.Continue();
+    EXPECT_FALSE(player.Humans().empty());
+}
+
 TEST_F(ContinueScenario, RightAfterPickingAWeaponContinueReturnsToTheMenu)
 {
     Launch("MainMenu");

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/core/TimeScalePause.h"
 #include "game/presentation/panels/GameResultPanelController.h"
 #include "playtest/Player.h"
 #include "support/Journals.h"
@@ -37,6 +38,34 @@ TEST_F(PanelScenario, EscapePausesAndResumesAtTheSameSpeed)
     for (const char* button : {"settings_btn", "settings_continue_btn"})
         EXPECT_THAT(AnalyticsLines(dataFolder),
                     testing::Contains(fmt::format(R"(ui_click {{"btn_name":"{}"}})", button)).Times(1));
+}
+
+TEST_F(PanelScenario, APauseThatBeginsUnderAnotherOutlastsItAndThenEnds)
+{
+    TimeScalePause loadingScreen;
+    loadingScreen.Pause();
+    PressKey(Key::Escape);
+    loadingScreen.Resume();
+    EXPECT_EQ(Time::Scale(), 0);
+    PressKey(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PanelScenario, APausedResultCanBeResumedByTapping)
+{
+    GameResultPanelController::Instance()->ShowLose();
+    Wait(1);
+    EXPECT_FALSE(Look().ByPath("PauseButton")->tappable);
+    PressKey(Key::Escape);
+    TapPath("PausePanel/Continue");
+    player.WaitFor(Player::Prompt::Menu);
+}
+
+TEST_F(PanelScenario, OnlyHidingTheInfoIsReported)
+{
+    TapText("Hide Info");
+    TapText("Show Info");
+    EXPECT_THAT(AnalyticsLines(dataFolder), testing::Contains(R"(ui_click {"btn_name":"hide_info_btn"})").Times(1));
 }
 
 TEST_F(PanelScenario, OnlyTheFirstResultShowsAndItLeadsToTheMenu)

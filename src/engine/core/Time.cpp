@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include "engine/core/AppLocal.h"
+#include "engine/core/TimeScalePause.h"
 
 #include <algorithm>
 
@@ -18,6 +19,8 @@ struct Clocks {
     double realNow = 0;
     std::int64_t frameCount = 0;
     float scale = 1;
+    /// Shared by the pauses in force, so it expires with the last of them.
+    std::weak_ptr<void> pause;
     float fixedDelta = 1.0f / 60;
 };
 
@@ -60,7 +63,7 @@ std::int64_t FrameCount()
 
 float Scale()
 {
-    return State().scale;
+    return State().pause.expired() ? State().scale : 0;
 }
 
 void SetScale(float scale)
@@ -84,7 +87,7 @@ void BeginFrame(double realSeconds)
     ++clocks.frameCount;
     clocks.realNow += realSeconds;
     clocks.unscaledDelta = static_cast<float>(std::min(realSeconds, LongestFrame));
-    clocks.delta = clocks.unscaledDelta * clocks.scale;
+    clocks.delta = clocks.unscaledDelta * Scale();
     clocks.unscaledNow += clocks.unscaledDelta;
     clocks.now += clocks.delta;
 }
@@ -95,3 +98,10 @@ void PassRealTime(double realSeconds)
 }
 
 } // namespace tapgrove::Time
+
+void tapgrove::TimeScalePause::Pause()
+{
+    std::weak_ptr<void>& shared = Time::State().pause;
+    hold = shared.expired() ? std::make_shared<bool>() : shared.lock();
+    shared = hold;
+}

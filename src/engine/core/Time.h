@@ -17,7 +17,7 @@ double RealNow();
 
 std::int64_t FrameCount();
 
-/// A new scale counts from the next frame.
+/// A new scale counts from the next frame. It reads 0 while a `TimeScalePause` is in force.
 float Scale();
 void SetScale(float scale);
 

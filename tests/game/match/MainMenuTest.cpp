@@ -67,10 +67,10 @@ TEST_F(MainMenu, ASaveThatCannotBePlayedSaysWhyAndChangesNothing)
              Case{"Gameplay", "", "the file is not JSON"},
              Case{"Gameplay", R"({"shop": {"coins": "many"}})", "shop.coins is not a number"},
              Case{"Gameplay", R"({"lastScene": "Moon"})", "there is no scene \"Moon\""},
-             Case{"Moon", R"({"lastScene": "MainMenu"})", "there is no scene \"Moon\""},
+             Case{"Moon", "{}", "there is no scene \"Moon\""},
              Case{"Gameplay", R"({"environment": {"objects": [{}]}})", "it holds no run"},
              Case{"", R"({"human": {}, "environment": {"objects": []}})", "it holds no world"},
-             Case{"Gameplay", R"({"lastScene": "MainMenu", "human": {}})", "it holds no world"},
+             Case{"Gameplay", R"({"human": {}})", "it holds no world"},
          }) {
         SCOPED_TRACE(c.file);
         Prefs::SetString("Save_LastScene", c.remembered);

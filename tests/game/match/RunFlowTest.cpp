@@ -4,6 +4,7 @@
 #include "game/match/run/TurnCycleEvents.h"
 #include "game/presentation/tooltips/TapTutorialUI.h"
 #include "game/progression/shop/ShopManager.h"
+#include "game/units/overlays/HumanThoughtBubble.h"
 #include "game/units/resources/ResourceRetaskManager.h"
 #include "game/units/traits/TraitContainer.h"
 
@@ -173,6 +174,23 @@ TEST_F(RunFlow, EveryKillPays)
     SpawnWave();
     KillAll();
     EXPECT_EQ(ShopManager::Instance()->Coins(), 14);
+}
+
+TEST_F(RunFlow, ACriticalHitStartlesTheOthersByChance)
+{
+    for (const int chance : {0, 1}) {
+        Restart();
+        Content::Spawn(
+            R"([{"components": {"Camera": {}}}, {"name": "WorldHealthCanvas", "components": {"Canvas": {}}}])");
+        Begin(R"([{"waveSizes": [3]}])", fmt::format(R"("nonTargetCriticalBubbleChance": {})", chance));
+        SpawnWave();
+        Wait(0.5);
+        run->NotifyManualCriticalHit(Humans().front());
+        for (const HumanBase* human : Humans()) {
+            EXPECT_EQ(human->ThoughtBubble()->ActiveState() == HumanThoughtBubble::ThoughtState::CriticalHit,
+                      chance == 1 && human != Humans().front());
+        }
+    }
 }
 
 TEST_F(RunFlow, RoundBonusesAddUpAndReachEachHumanOnce)

@@ -105,6 +105,17 @@ TEST_F(SaveGame, AContinuedBossWaveCountsAsOneAndEndsTheRound)
     EXPECT_FALSE(Logged("Skipping shop flow."));
 }
 
+TEST_F(SaveGame, ABossSavedBeforeItsRoundWasMadeLongerStillClosesTheRound)
+{
+    Continue(R"([{"waveSizes": [1, 1], "shopWaveIndices": [2], "bossWave": {"enabled": true}}])",
+             {.human = HumanData{1, 0},
+              .wave = WaveData{.wavesSpawned = 2, .isBossWaveActive = true},
+              .humans = {{.templateType = "Miner", .hp = 5, .maxHp = 5}}});
+    ClearWave();
+    ClearWave();
+    EXPECT_TRUE(Logged("Victory! All rounds completed."));
+}
+
 TEST_F(SaveGame, SavedHumansAreFoundByIndexOrTypeAndClamped)
 {
     Continue(

@@ -1,6 +1,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeScalePause.h"
 #include "game/match/run/SlowMotionManager.h"
 #include "support/EngineTest.h"
 
@@ -9,9 +10,13 @@ namespace {
 
 class SlowMotion : public EngineTest {
 protected:
-    void Trigger() { manager.TriggerSlowMotion({&manager, [this] { ++completed; }}); }
+    void Trigger()
+    {
+        manager.TriggerSlowMotion({&manager, [this] { ++completed; }});
+    }
 
-    SlowMotionManager& manager = *Content::Spawn(R"({"components": {"SlowMotionManager": {}}})").Get<SlowMotionManager>();
+    SlowMotionManager& manager =
+        *Content::Spawn(R"({"components": {"SlowMotionManager": {}}})").Get<SlowMotionManager>();
     AudioSource& sound = *Content::Spawn(R"({"components": {"AudioSource": {"pitch": 2}}})").Get<AudioSource>();
     int completed = 0;
 };
@@ -19,7 +24,8 @@ protected:
 TEST_F(SlowMotion, BendsTimePitchAndParticlesAndPutsThemBack)
 {
     const auto& particles = *Content::Spawn(R"({"components": {"ParticleSystem": {}}})").Get<ParticleSystem>();
-    const auto& serviceSound = *Content::Spawn(R"({"name": "AudioManager_Loop", "components": {"AudioSource": {}}})").Get<AudioSource>();
+    const auto& serviceSound =
+        *Content::Spawn(R"({"name": "AudioManager_Loop", "components": {"AudioSource": {}}})").Get<AudioSource>();
     const float fixedDelta = Time::FixedDelta();
 
     Trigger();
@@ -62,13 +68,13 @@ TEST_F(SlowMotion, HoldsWhileTheGameIsPausedAndThenFinishes)
         completed = 0;
         Trigger();
         Wait(pausedAt);
-        const float found = Time::Scale();
-        Time::SetScale(0);
+        TimeScalePause panel;
+        panel.Pause();
         Wait(2);
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_EQ(completed, 0);
 
-        Time::SetScale(found);
+        panel.Resume();
         Wait(0.9 - pausedAt);
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_EQ(completed, 1);

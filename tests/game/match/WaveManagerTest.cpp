@@ -1,4 +1,5 @@
 #include "SmallRun.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Scene.h"
 #include "game/units/traits/TraitContainer.h"
@@ -36,7 +37,8 @@ TEST_F(Waves, ShopsFollowTheListedWavesAndTheBoss)
 TEST_F(Waves, HumansArriveOneByOneEvenlyRoundTheCampsPivot)
 {
     Begin(R"([{"waveSizes": [3]}])");
-    waves->SetCampReference(&Content::Spawn(R"({"position": [-1, 0], "children": [{"name": "Pivot", "position": [0, -2]}]})"));
+    waves->SetCampReference(
+        &Content::Spawn(R"({"position": [-1, 0], "children": [{"name": "Pivot", "position": [0, -2]}]})"));
     run->AdvanceWaveFromButton();
     EXPECT_EQ(Humans().size(), 1u);
     Wait(0.5);
@@ -50,6 +52,22 @@ TEST_F(Waves, HumansArriveOneByOneEvenlyRoundTheCampsPivot)
         EXPECT_NEAR(Length(offset), 1.5, 0.251);
         EXPECT_NEAR(Distance(Normalized(Rotated(offset, 120)), Normalized(next)), 0, 0.01);
         EXPECT_EQ(humans[i]->GetCampPosition(), center);
+    }
+}
+
+TEST_F(Waves, ANewcomersFacingIsItsSideOfACentralCampAndTheOppositeWithoutOne)
+{
+    for (const bool hasCamp : {true, false}) {
+        Restart();
+        Begin(R"([{"waveSizes": [4]}])");
+        if (hasCamp)
+            waves->SetCampReference(&Content::Spawn("{}"));
+        SpawnWave();
+        Wait(0.5);
+        for (const HumanBase* human : Humans()) {
+            const bool mirrored = human->Owner().GetInChildren<SkeletonRenderer>()->Owner().WorldScale().x < 0;
+            EXPECT_EQ(mirrored, (human->Owner().Position().x < 0) == hasCamp);
+        }
     }
 }
 

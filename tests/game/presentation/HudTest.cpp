@@ -94,6 +94,7 @@ TEST_F(HudTest, APanelSlidesDownOverItsBackdropAndBackOut)
     auto& presenter = *root.GetInChildren<GameResultPanelPresenter>();
     const SceneObject& backdrop = *root.Children().front();
     EXPECT_EQ(presenter.Owner().Position(), Vec2(0, 850));
+    EXPECT_FALSE(presenter.Owner().IsActive());
 
     presenter.PlayEnter();
     Wait(0.4);
@@ -106,7 +107,7 @@ TEST_F(HudTest, APanelSlidesDownOverItsBackdropAndBackOut)
     presenter.PlayExit({&root, [&] { ++exits; }});
     Wait(0.5);
     EXPECT_EQ(exits, 1);
-    EXPECT_FALSE(backdrop.IsActive());
+    EXPECT_FALSE(backdrop.IsActive() || presenter.Owner().IsActive());
 }
 
 } // namespace

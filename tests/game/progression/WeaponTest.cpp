@@ -1,7 +1,10 @@
+#include "engine/audio/Audio.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/match/save/SaveFormat.h"
 #include "game/match/save/SaveGameManager.h"
+#include "game/presentation/audio/AudioManager.h"
+#include "game/presentation/tweening/TweenService.h"
 #include "game/progression/weapons/WeaponManager.h"
 #include "game/progression/weapons/WeaponSelectionPanel.h"
 #include "support/EngineTest.h"
@@ -17,13 +20,15 @@ class Weapons : public EngineTest {
 protected:
     static WeaponManager& SpawnManager(std::string_view fields)
     {
-        return *Content::Spawn(fmt::format(R"({{"components": {{"WeaponManager": {{{}}}}}}})", fields)).Get<WeaponManager>();
+        return *Content::Spawn(fmt::format(R"({{"components": {{"WeaponManager": {{{}}}}}}})", fields))
+                    .Get<WeaponManager>();
     }
 
     /// The menu's own picker, with its three slots.
     WeaponSelectionPanel& ShowPicker()
     {
-        SceneObject& canvas = Content::Spawn(R"({"components": {"Canvas": {}}, "children": [{"include": "menu/WeaponPicker"}]})");
+        SceneObject& canvas =
+            Content::Spawn(R"({"components": {"Canvas": {}}, "children": [{"include": "menu/WeaponPicker"}]})");
         WeaponSelectionPanel& picker = *canvas.GetInChildren<WeaponSelectionPanel>();
         picker.Show({&picker, [this](const WeaponDefinition* weapon) { confirmed.push_back(weapon->WeaponId()); }});
         Wait(0.5);
@@ -74,6 +79,21 @@ TEST_F(Weapons, ASecondManagerHandsItsListToAnEmptyFirst)
     EXPECT_FALSE(second);
     EXPECT_TRUE(Logged("WeaponManager duplicate found; existing weapons: 0, incoming weapons: 1"));
     EXPECT_EQ(WeaponManager::CurrentWeapon()->WeaponId(), "a");
+}
+
+TEST_F(Weapons, EachShippedWeaponHasItsOwnHitSoundAndLean)
+{
+    WeaponManager& manager = *Content::Spawn(R"([{"template": "WeaponManager"}, {"include": "gameplay/Presentation"},
+        {"name": "CoinFlights"}])")
+                                  .Get<WeaponManager>();
+    ASSERT_EQ(manager.Weapons().size(), 3u);
+    for (const Asset<WeaponDefinition>& weapon : manager.Weapons()) {
+        manager.TrySelectWeapon(weapon.get());
+        AudioManager::Instance()->StopAllAudio();
+        AudioManager::Instance()->PlayWeaponHit(true);
+        EXPECT_TRUE(Audio::Sounding().at(0).Name().starts_with(weapon->WeaponId() + "_critical"));
+        EXPECT_EQ(TweenService::Instance()->TryGetSelectedLeanConfig().weapon.get(), weapon.get());
+    }
 }
 
 TEST_F(Weapons, OneTapSelectsSavesAndConfirms)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PelluxSDK/Scripts/Patterns/SdkMonoSingleton.h"
-#include "PelluxSDK/Scripts/Utilities/TimeScalePause.h"
+#include "engine/core/TimeScalePause.h"
 
 namespace tapgrove::Pellux {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PelluxSDK/Scripts/Components/ScaledScreen.h"
-#include "PelluxSDK/Scripts/Utilities/TimeScalePause.h"
+#include "engine/core/TimeScalePause.h"
 
 namespace tapgrove {
 class Image;

@@ -48,7 +48,7 @@ void MainMenuController::SetSplashRunning(bool running)
 
 void MainMenuController::OnCreate()
 {
-    // The field may have been left paused, or in slow motion.
+    // The field may have been left in slow motion.
     Time::SetScale(1);
     Application::SetTargetFrameRate(MenuFrameRate);
     RefreshContinueButton();

@@ -121,10 +121,11 @@ Routine HumanManager::ShowBeginPanel()
 void HumanManager::SpawnFirstWave()
 {
     waitingForSkillChoice = false;
-    TryQueueWaveSpawn(true, {this, [this](bool) {
-                                 StartPlayerTurn();
-                                 TryHandleWaveClearedWithSlowMotion();
-                             }});
+    const auto startFirstTurn = [this](bool) {
+        StartPlayerTurn();
+        TryHandleWaveClearedWithSlowMotion();
+    };
+    TryQueueWaveSpawn(true, {this, startFirstTurn});
 }
 
 void HumanManager::StartPlayerTurn()

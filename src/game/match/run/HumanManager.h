@@ -64,8 +64,8 @@ public:
     bool IsWaveClearPending() const { return waveClearSlowMotionPending; }
 
     // The night.
-    bool IsNight() const { return bool(activeEndActionRoutine); }
 
+    bool IsNight() const { return bool(activeEndActionRoutine); }
     void TriggerEndActions();
     void NotifyForcedSleepQueued(HumanBase* human);
     void NotifyForcedSleepReturned(HumanBase* human);

@@ -189,14 +189,15 @@ void HumanManager::CompleteShopSequence()
 {
     waitingForSkillChoice = false;
     StartPlayerTurn();
-    TryQueueWaveSpawn(true, {this, [this](bool spawned) {
-                                 if (spawned)
-                                     return;
-                                 if (const WaveManager* waves = GetWaveManager(); waves && waves->IsRoundComplete())
-                                     HandleRoundCompleted();
-                                 else
-                                     Log::Info("All waves completed.");
-                             }});
+    const auto endRoundUnlessSpawned = [this](bool spawned) {
+        if (spawned)
+            return;
+        if (const WaveManager* waves = GetWaveManager(); waves && waves->IsRoundComplete())
+            HandleRoundCompleted();
+        else
+            Log::Info("All waves completed.");
+    };
+    TryQueueWaveSpawn(true, {this, endRoundUnlessSpawned});
 }
 
 } // namespace tapgrove

@@ -125,8 +125,7 @@ void SlowMotionManager::TakeSnapshots()
 void SlowMotionManager::SetTimeScale(float scale) const
 {
     scale = std::clamp(scale, MinTimeScale, 1.0f);
-    if (!IsPaused())
-        Time::SetScale(scale);
+    Time::SetScale(scale);
     Time::SetFixedDelta(baseFixedDelta * scale);
 }
 

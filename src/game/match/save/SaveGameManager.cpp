@@ -126,12 +126,11 @@ bool SaveGameManager::TryQueueLoad()
         return false;
     try {
         GameSaveData data = SaveFormat::Parse(Files::Read(SavePath()));
-        const std::string rememberedScene = GetLastSavedScene();
-        const std::string scene = data.lastScene.empty() ? rememberedScene : data.lastScene;
+        const std::string scene = data.lastScene.empty() ? GetLastSavedScene() : data.lastScene;
         SaveChecks::RequirePlayable(data, scene);
-        // Continue goes by the preference, which is written after the file and so can differ from it.
-        if (!rememberedScene.empty())
-            SaveChecks::RequirePlayable(data, rememberedScene);
+        // Continue goes by the preference, which lags behind when the app was killed between the two writes.
+        if (!data.lastScene.empty())
+            Prefs::SetString(LastScenePrefKey, scene);
         SaveChecks::TameAbsurdValues(data);
         if (data.saveVersion != SaveVersion)
             Log::Warning("Save version mismatch. Expected {}, got {}.", SaveVersion, data.saveVersion);

@@ -36,7 +36,6 @@ void WaveManager::ApplyRoundSettings(const RoundSettings* settings, bool preserv
 
     if (!preserveWaveProgress) {
         wavesSpawned = 0;
-        bossWaveSpawned = !BossWaveEnabled();
         bossWaveActive = false;
     } else if (TotalWaves() > 0) {
         wavesSpawned = std::clamp(wavesSpawned, 0, TotalWaves());
@@ -96,7 +95,6 @@ void WaveManager::ApplySaveData(const WaveData& record)
 {
     StopAllRoutines();
     bossWaveActive = record.isBossWaveActive;
-    bossWaveSpawned = record.isBossWaveActive;
     wavesSpawned = std::max(0, record.wavesSpawned);
     Log::Info("wavespawned is {}", wavesSpawned);
 }

@@ -82,7 +82,6 @@ private:
     std::vector<int> waveSizes;
     std::vector<int> shopWaveIndices;
     BossWaveSettings bossWaveSettings;
-    bool bossWaveSpawned = true;
     bool bossWaveActive = false;
     bool spawning = false;
 };

@@ -65,12 +65,8 @@ bool WaveManager::SpawnNextWave(HumanManager& owner)
 {
     if (!HasMoreWaves())
         return false;
-    const bool isBossWave = wavesSpawned >= NormalWaveCount();
-    bossWaveActive = isBossWave && !bossWaveSpawned;
-    if (isBossWave && std::exchange(bossWaveSpawned, true))
-        return false;
-
-    const int count = isBossWave ? bossWaveSettings.spawnCount : waveSizes[wavesSpawned];
+    bossWaveActive = wavesSpawned >= NormalWaveCount();
+    const int count = bossWaveActive ? bossWaveSettings.spawnCount : waveSizes[wavesSpawned];
     ++wavesSpawned;
     StartRoutine(PlaceWave(count, owner));
     return true;

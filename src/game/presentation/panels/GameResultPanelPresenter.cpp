@@ -1,6 +1,7 @@
 #include "game/presentation/panels/GameResultPanelPresenter.h"
 
 #include "engine/content/Fields.h"
+#include "engine/scene/SceneObject.h"
 
 namespace tapgrove {
 
@@ -12,7 +13,20 @@ void GameResultPanelPresenter::Describe(Fields<GameResultPanelPresenter>& fields
 
 void GameResultPanelPresenter::OnCreate()
 {
-    presentation.Prepare(*this, panelRoot ? panelRoot.Get() : &Owner());
+    if (!panelRoot)
+        panelRoot = Owner();
+    presentation.Prepare(*this, panelRoot);
+    panelRoot->SetActive(false);
+}
+
+void GameResultPanelPresenter::PlayExit(Action onComplete)
+{
+    const auto finish = [this, onComplete = std::move(onComplete)] {
+        if (panelRoot)
+            panelRoot->SetActive(false);
+        onComplete();
+    };
+    presentation.SlideOut({this, finish});
 }
 
 } // namespace tapgrove

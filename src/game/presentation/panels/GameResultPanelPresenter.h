@@ -14,7 +14,8 @@ public:
     void OnDisable() override { CancelTweens(); }
 
     void PlayEnter() { presentation.SlideIn(); }
-    void PlayExit(Action onComplete) { presentation.SlideOut(std::move(onComplete)); }
+    /// The panel is inactive until it enters again.
+    void PlayExit(Action onComplete);
     void CancelTweens() { presentation.Cancel(); }
     bool IsAnimating() const { return presentation.IsAnimating(); }
 

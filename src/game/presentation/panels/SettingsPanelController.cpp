@@ -1,7 +1,6 @@
 #include "game/presentation/panels/SettingsPanelController.h"
 
 #include "engine/content/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -78,10 +77,8 @@ void SettingsPanelController::ShowPanel()
         return;
     if (settingsPanel)
         settingsPanel->SetActive(true);
-    if (pauseOnOpen) {
-        cachedTimeScale = Time::Scale();
-        Time::SetScale(0);
-    }
+    if (pauseOnOpen)
+        gamePause.Pause();
     FadeBackdrop(true, backdropFadeDuration);
 }
 
@@ -91,27 +88,20 @@ void SettingsPanelController::HidePanel()
         return;
     if (settingsPanel)
         settingsPanel->SetActive(false);
-    RestoreTimeScale();
+    gamePause.Resume();
     FadeBackdrop(false, backdropFadeDuration);
     TrackingData::LogUiClick("settings_continue_btn");
 }
 
 void SettingsPanelController::HandleSaveAndQuit()
 {
-    RestoreTimeScale();
+    gamePause.Resume();
     if (AudioManager* audio = AudioManager::Instance())
         audio->StopAllAudio();
     Tweens::KillAll(Completing::Yes);
     Tweens::Reset();
     TrackingData::LogUiClick("setting_quit_btn");
     LoadMainMenu(mainMenuSceneName);
-}
-
-void SettingsPanelController::RestoreTimeScale()
-{
-    if (cachedTimeScale)
-        Time::SetScale(*cachedTimeScale);
-    cachedTimeScale.reset();
 }
 
 void SettingsPanelController::FadeBackdrop(bool show, float seconds) const

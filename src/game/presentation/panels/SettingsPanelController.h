@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/TimeScalePause.h"
 #include "engine/platform/Key.h"
 #include "engine/scene/Component.h"
 
-#include <optional>
 #include <string>
 
 namespace tapgrove {
@@ -27,7 +27,6 @@ public:
     void HandleSaveAndQuit();
 
 private:
-    void RestoreTimeScale();
     void FadeBackdrop(bool show, float seconds) const;
 
     Ref<Button> settingsButton;
@@ -45,8 +44,7 @@ private:
     std::string mainMenuSceneName = "MainMenu";
 
     bool isOpen = false;
-    /// The time scale to go back to, while this panel holds the game.
-    std::optional<float> cachedTimeScale;
+    TimeScalePause gamePause;
 };
 
 } // namespace tapgrove

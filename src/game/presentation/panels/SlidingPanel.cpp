@@ -51,6 +51,8 @@ void SlidingPanel::Prepare(const Component& owner, SceneObject* panelRoot)
         backdropCanvasGroup->Owner().MoveToBack();
         if (!backdropGraphic)
             backdropGraphic = backdropCanvasGroup->Owner().Get<Graphic>();
+    } else if (backdropGraphic) {
+        backdropGraphic->Owner().MoveToBack();
     }
     ApplyAtOnce(false);
 }

@@ -47,10 +47,8 @@ Tween PlayPulse(std::string_view kind, SceneObject* target, Vec2 start, Vec2 ful
         return {};
     const Sequence sequence = Replace(kind, *target);
     target->SetLocalScale(start);
-    return TweenService::AppendScalePulse(sequence, *target, full, end, settings).OnKill({target, [target, end] {
-                                                                                              target->SetLocalScale(
-                                                                                                  end);
-                                                                                          }});
+    const auto settle = [target, end] { target->SetLocalScale(end); };
+    return TweenService::AppendScalePulse(sequence, *target, full, end, settings).OnKill({target, settle});
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
 #include "PelluxSDK/Scripts/Managers/RemoteConfigManager.h"
 #include "PelluxSDK/Scripts/Utilities/SdkUtils.h"
-#include "PelluxSDK/Scripts/Utilities/TimeScalePause.h"
 #include "engine/core/Format.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/core/TimeScalePause.h"
 
 namespace tapgrove::Pellux {
 
