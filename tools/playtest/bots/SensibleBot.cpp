@@ -13,9 +13,9 @@ constexpr std::string_view SleepingPotion = "Moon Milk";
 
 /// A card that gains less is left on the shelf.
 constexpr float LeastGain = 2.5f;
-constexpr int RefreshesAVisit = 2;
+constexpr int AlarmingBirthPercent = 20;
 /// The bot refreshes only while it has this many times the price.
-constexpr int RefreshReserve = 6;
+constexpr int RefreshReserve = 8;
 
 /// From 1 to 10. A card that is not listed is taken for a poor one.
 float Opinion(std::string_view name)
@@ -91,11 +91,12 @@ bool SensibleBot::Fight(const View& view)
     };
     ScreenObject target = Highest(targets, urgency);
 
-    // The house heals and breeds for the rest of the run, so it gets the clicks that the last human can spare.
-    const std::vector<ScreenObject> houses = view.WithComponent("HouseStructure");
+    // A young house gets the clicks that the last human can spare; a grown one breeds too fast to be left standing.
     const bool canSpareOne = targets.size() == 1 && (Clicks(view) - 1) * damage >= Toughness(target);
-    if (!houses.empty() && canSpareOne && IsTappable(*houses[0].object))
-        target = houses[0];
+    for (const ScreenObject& house : view.WithComponent("HouseStructure")) {
+        if ((canSpareOne || NumberAfter(house.hover) >= AlarmingBirthPercent) && IsTappable(*house.object))
+            target = house;
+    }
     Tap(target);
     return true;
 }
@@ -120,28 +121,27 @@ bool SensibleBot::Trade(const View& view)
     const int coins = Coins(view);
     std::vector<Offer> offers = Offers(view);
     std::erase_if(offers, [&](const Offer& offer) { return offer.price > coins || Gain(view, offer) < LeastGain; });
-    if (!offers.empty()) {
-        const Offer choice = Highest(offers, [&](const Offer& offer) { return Gain(view, offer); });
-        if (const std::optional<ScreenObject> card = InTheWayOf(view, choice))
-            Sell(*card);
-        if (Buy(choice)) {
-            Remember(choice);
-            return true;
-        }
-    } else if (refreshes < RefreshesAVisit && coins >= RefreshReserve * view.NumberAt("Refresh/Price/Amount")) {
-        ++refreshes;
-        RefreshShop();
-        return true;
+    if (offers.empty()) {
+        const bool isRich = coins >= RefreshReserve * view.NumberAt("Refresh/Price/Amount");
+        if (isRich)
+            RefreshShop();
+        return isRich;
     }
-    refreshes = 0;
-    return false;
+
+    const Offer choice = Highest(offers, [&](const Offer& offer) { return Gain(view, offer); });
+    if (const std::optional<ScreenObject> card = InTheWayOf(view, choice))
+        Sell(*card);
+    if (!Buy(choice))
+        return false;
+    Remember(choice);
+    return true;
 }
 
 float SensibleBot::Gain(const View& view, const Offer& offer) const
 {
     if (offer.kind == Offer::Kind::Potion) {
-        // The first coins go to what lasts.
-        const bool wanted = player.Round() > 1 && !IsFull(view, PotionCard, "PotionInventorySlot");
+        // The first coins go to what lasts, and two potions in hand are enough.
+        const bool wanted = player.Round() > 1 && view.WithComponent(PotionCard).size() < 2;
         return wanted ? Opinion(offer.name) : 0;
     }
     const std::optional<ScreenObject> card = InTheWayOf(view, offer);

@@ -30,7 +30,6 @@ private:
 
     /// An owned card shows only its picture, so the bot remembers its name, by the card's id on screen.
     std::map<int, std::string> names;
-    int refreshes = 0;
 };
 
 } // namespace tapgrove
