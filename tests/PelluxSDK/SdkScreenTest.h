@@ -25,12 +25,7 @@ protected:
     }
 
     /// The events, at the analytics service, whose names start with `prefix`.
-    std::vector<std::string> Events(std::string_view prefix) const
-    {
-        std::vector<std::string> lines = AnalyticsLines(dataFolder);
-        std::erase_if(lines, [prefix](const std::string& line) { return !line.starts_with(prefix); });
-        return lines;
-    }
+    std::vector<std::string> Events(std::string_view prefix) const { return AnalyticsLines(dataFolder, prefix); }
 };
 
 } // namespace tapgrove::Pellux

@@ -24,9 +24,11 @@ std::vector<std::string> Lines(const std::string& journal)
 
 } // namespace
 
-std::vector<std::string> AnalyticsLines(const TemporaryFolder& dataFolder)
+std::vector<std::string> AnalyticsLines(const TemporaryFolder& dataFolder, std::string_view prefix)
 {
-    return Lines(dataFolder.Read("analytics.jsonl"));
+    std::vector<std::string> lines = Lines(dataFolder.Read("analytics.jsonl"));
+    std::erase_if(lines, [prefix](const std::string& line) { return !line.starts_with(prefix); });
+    return lines;
 }
 
 std::vector<std::string> AttributionLines(const TemporaryFolder& dataFolder)

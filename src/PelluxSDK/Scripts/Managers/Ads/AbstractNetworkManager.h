@@ -76,6 +76,10 @@ public:
     // Banners and MRECs: AbstractNetworkManagerViews.cpp
 
     void ShowBanner(std::string_view placement, Name adName) { ShowBannerMRec(placement, adName, false); }
+    void ShowBanner(std::string_view placement, AbstractBanner* unit, Name adName)
+    {
+        ShowBannerMRec(placement, unit, adName);
+    }
     void ShowMRec(std::string_view placement, Name adName) { ShowBannerMRec(placement, adName, true); }
     void ShowBannerMRec(std::string_view placement, Name adName, bool isMrec);
     /// A view that is not ready is loaded and shows when it is; that request gets no answer.

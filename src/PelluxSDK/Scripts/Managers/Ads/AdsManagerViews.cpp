@@ -53,7 +53,8 @@ AbstractBanner* AdsManager::GetBannerByName(std::string_view adName)
 
 void AdsManager::ShowBanner(std::string_view placement, std::string_view adName)
 {
-    Forward(BannerNetwork(), &Adapter::ShowBanner, placement, adName);
+    if (Adapter* network = BannerNetwork())
+        network->ShowBanner(placement, adName);
 }
 
 void AdsManager::HideBanner(std::string_view adName)
