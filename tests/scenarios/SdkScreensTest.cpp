@@ -6,12 +6,11 @@
 #include "engine/localization/Localization.h"
 #include "engine/platform/Bitmap.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/controls/Control.h"
 #include "playtest/Player.h"
 #include "support/Journals.h"
 #include "support/LoopbackServer.h"
 #include "support/ScenarioTest.h"
+#include "support/Usability.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -52,27 +51,10 @@ protected:
                          nlohmann::json{{"cf_other_games", nlohmann::json::array({game}).dump()}}.dump());
     }
 
-    /// All of a screen is in view, every text can be read and every control is large enough for a finger.
-    void ExpectUsable(SceneObject& screen)
+    void Inspect(SceneObject& screen)
     {
-        SCOPED_TRACE(screen.Name());
         Frames(2);
-        const Rect display{Vec2(0), GetDevice().metrics.size};
-        const auto expectInView = [&](const SceneObject& object) {
-            const Rect rect = object.WorldRect();
-            EXPECT_TRUE(display.Contains(rect.min) && display.Contains(rect.max)) << object.Path();
-        };
-        for (const Text* text : screen.GetAllInChildren<Text>(Search::Active)) {
-            expectInView(text->Owner());
-            EXPECT_FALSE(text->Overflows()) << text->GetText();
-            EXPECT_GE(text->FittedFontSize(), 26) << text->GetText();
-            EXPECT_TRUE(!text->Key() || !text->Key().Text().empty()) << text->Key().Key();
-        }
-        for (const Control* control : screen.GetAllInChildren<Control>(Search::Active)) {
-            const SceneObject& object = control->Owner();
-            expectInView(object);
-            EXPECT_GE(std::min(object.Size().x, object.Size().y), 120) << object.Path();
-        }
+        ExpectUsable(screen);
     }
 
     Player player{*this};
@@ -191,7 +173,7 @@ TEST_F(SdkScreensThread, EveryScreenFitsEveryDisplayInBothLanguages)
         for (const Vec2 size : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)}) {
             SCOPED_TRACE(fmt::format("{}, {} x {}", locale.code, size.x, size.y));
             Resize(size);
-            ExpectUsable(*Scene::FindObject("OtherGames"));
+            Inspect(*Scene::FindObject("OtherGames"));
 
             for (const char* name :
                  {"AgeConsent", "OptionConsent", "RatingStars", "RatingButtons", "NoInternet", "LoadingOverlay"}) {
@@ -207,7 +189,7 @@ TEST_F(SdkScreensThread, EveryScreenFitsEveryDisplayInBothLanguages)
                     loading->Show(1);
                     Wait(0.7);
                 }
-                ExpectUsable(screen);
+                Inspect(screen);
                 screen.Destroy();
                 Frames();
             }

@@ -67,6 +67,8 @@ protected:
     /// Takes the price on the card out of the wallet.
     void ExpectBuys(const OfferCard& card, const CardSlot* dropOn = nullptr)
     {
+        // A potion shows its price only under the pointer.
+        MoveTo(card);
         const int left = Coins() - std::stoi(card.CostText()->GetText());
         if (dropOn)
             Drag(card, *dropOn);

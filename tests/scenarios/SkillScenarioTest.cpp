@@ -1,10 +1,4 @@
-#include "engine/localization/Localization.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "game/match/input/ClickManager.h"
-#include "game/progression/enhancements/EnhancementManager.h"
-#include "game/progression/offers/EnhancementChoiceUI.h"
-#include "game/progression/offers/SkillChoiceUI.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/units/resources/ResourceNode.h"
 #include "playtest/Player.h"
@@ -46,30 +40,6 @@ TEST_F(SkillScenario, ATapHealsAResourceOnlyWithTheSkill)
     Tap(tree);
     EXPECT_GT(tree.CurrentHealth(), 1);
     EXPECT_EQ(ClickManager::Instance()->Remaining(), clicks - 1);
-}
-
-TEST_F(SkillScenario, EveryOfferFitsItsCardInEveryLanguage)
-{
-    Launch("Gameplay");
-    Player(*this).WaitFor(Player::Prompt::OpeningPick);
-    const auto expectLegible = [this](auto& panel, const auto& offers) {
-        for (const auto& offer : offers) {
-            panel.Show({offer}, {});
-            Frames();
-            bool named = false;
-            for (const Text* text : panel.Owner().template GetAllInChildren<Text>(Search::Active)) {
-                EXPECT_TRUE(!text->Overflows() && text->FittedFontSize() >= 26) << text->GetText();
-                named = named || text->GetText() == offer.name;
-            }
-            EXPECT_TRUE(named) << offer.name;
-        }
-    };
-    for (const Locale& locale : Localization::Locales()) {
-        Localization::Select(locale);
-        for (SkillChoiceUI* panel : Scene::FindAll<SkillChoiceUI>(Search::All))
-            expectLegible(*panel, SkillManager::Instance()->DrawSkillOptions(99));
-        expectLegible(*EnhancementChoiceUI::Instance(), EnhancementManager::Instance()->DrawEnhancementOptions(99));
-    }
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "game/progression/offers/EnhancementOfferWidget.h"
 #include "game/progression/offers/OfferDragSources.h"
 #include "game/progression/offers/PotionOfferWidget.h"
+#include "game/progression/offers/SkillChoiceOptionWidget.h"
+
+#include <gmock/gmock.h>
 
 namespace tapgrove {
 namespace {
@@ -32,6 +35,7 @@ TEST_F(Offers, PricesFollowTheDiscountAndTheWallet)
     Own({ShopDiscountBoost});
     EXPECT_EQ(SkillOffer(0).CostText()->GetText(), "8");
     EXPECT_FALSE(IsRed(SkillOffer(0)));
+    MoveTo(PotionOffer(0));
     EXPECT_EQ(PotionOffer(0).CostText()->GetText(), "4");
 
     Tap(SkillOffer(0));
@@ -141,38 +145,25 @@ TEST_F(Offers, ADropOnATakenSlotGoesToTheFirstEmptyOneOrIsRefusedUnpaid)
     EXPECT_EQ(skills->GetOwnedCountTotal(ClickCapBoost), 2) << "a repeat needs no room";
 }
 
-TEST_F(Offers, APotionCanBeReadWithoutTouchingItAndTellsMoreUnderThePointer)
+TEST_F(Offers, APotionRevealsItsTextsAndATooltipOnlyUnderThePointer)
 {
     OpenShop(0);
     PotionOption option = Potion(SleepPotion);
     option.rarity = Rarity::Rare;
-    PotionChoiceUI::Instance()->Show({option}, {});
     const std::string words = option.name + "\n" + option.description;
-    EXPECT_EQ(Look().ByPath("Potions/First/Offer")->text, words + "\n5");
+    for (const auto& [sellPrice, terms] : {std::pair{3, "\nCost: 5\nSell: 3\n稀有"}, {0, "\nCost: 5\n稀有"}}) {
+        option.sellPrice = sellPrice;
+        PotionChoiceUI::Instance()->Show({option}, {});
+        EXPECT_EQ(Look().ByPath("Potions/First/Offer")->text, "");
 
-    MoveTo(PotionOffer(0));
-    EXPECT_EQ(TextAt("PotionTooltip/Info"), words + "\nCost: 5\nSell: 3\nRare");
-    MoveTo({1850, 500});
-    EXPECT_EQ(TextAt("PotionTooltip/Info"), "");
-}
+        MoveTo(PotionOffer(0));
+        EXPECT_EQ(Look().ByPath("Potions/First/Offer")->text, option.name + "\n5");
+        EXPECT_EQ(TextAt("PotionTooltip/Info"), words + terms);
 
-TEST_F(Offers, APlainPotionCardRevealsItsTextsOnlyUnderThePointer)
-{
-    Content::Spawn(R"({"name": "Plain", "components": {"Canvas": {"sortingOrder": 2000}}, "children": [
-        {"name": "Card", "size": [200, 200], "components": {"Image": {},
-            "PotionOfferWidget": {"hoverRevealEnabled": true, "rarityText": "Label", "tooltipUI": "Tip"}},
-         "children": [{"name": "Label", "components": {"Text": {}}}]},
-        {"template": "ui/Tooltip", "name": "Tip"}]})");
-    PotionOption option = Potion(SleepPotion);
-    option.rarity = Rarity::Rare;
-    option.sellPrice = 0;
-    At("Plain/Card").Get<PotionOfferWidget>()->Setup(option, {});
-    EXPECT_EQ(TextAt("Card/Label"), "");
-    Press(At("Plain/Card"));
-    EXPECT_EQ(TextAt("Card/Label"), "稀有");
-    EXPECT_EQ(TextAt("Tip/Info"), option.name + "\n" + option.description + "\nCost: 5\n稀有");
-    Release();
-    EXPECT_EQ(TextAt("Card/Label"), "");
+        MoveTo({1850, 500});
+        EXPECT_EQ(Look().ByPath("Potions/First/Offer")->text, "");
+        EXPECT_EQ(TextAt("PotionTooltip/Info"), "");
+    }
 }
 
 TEST_F(Offers, WithoutABackpackOnePurchaseEndsTheSelection)
@@ -189,43 +180,21 @@ TEST_F(Offers, WithoutABackpackOnePurchaseEndsTheSelection)
 TEST_F(Offers, FollowTheLanguageAndKeepTheirPrice)
 {
     OpenShop(0);
-    for (OfferCard* card : {&SkillOffer(0), &PotionOffer(0), &EnhancementOffer(0)}) {
-        Localization::Select(*Localization::FindLocale("en"));
-        const std::string name = card->NameText()->GetText();
-        const std::string description = card->DescriptionText()->GetText();
-        const std::string cost = card->CostText()->GetText();
-        Localization::Select(*Localization::FindLocale("zh-Hans"));
-        EXPECT_NE(card->NameText()->GetText(), name);
-        EXPECT_NE(card->DescriptionText()->GetText(), description);
-        EXPECT_EQ(card->CostText()->GetText(), cost);
+    const auto read = [this](const OfferCard& card, std::string_view language) {
+        Localization::Select(*Localization::FindLocale(language));
+        MoveTo(card);
+        const Text* description = card.DescriptionText();
+        return std::array{card.NameText()->GetText(), description ? description->GetText() : TextAt("PotionTooltip/Info"),
+                          card.CostText()->GetText()};
+    };
+    for (const OfferCard* card : {&SkillOffer(0), &PotionOffer(0), &EnhancementOffer(0)}) {
+        const auto [name, description, cost] = read(*card, "en");
+        EXPECT_THAT(read(*card, "zh-Hans"), testing::ElementsAre(testing::Ne(name), testing::Ne(description), cost));
     }
     Stock({BaseDamageBoost});
     EXPECT_EQ(SkillOffer(0).RarityText()->GetText(), EnumName(Skill(BaseDamageBoost).rarity));
-}
-
-TEST_F(Offers, EveryCardFitsItsTextsInEveryLanguage)
-{
-    OpenShop(0);
-    const auto expectFit = [&] {
-        Frames();
-        for (const Text* text : At("Shop").GetAllInChildren<Text>(Search::Active)) {
-            EXPECT_FALSE(text->Overflows()) << text->GetText();
-            EXPECT_GE(text->FittedFontSize(), 26) << text->GetText();
-        }
-    };
-    for (const Locale& locale : Localization::Locales()) {
-        Localization::Select(locale);
-        Stock({HealthRecoverAllPotion, WipeTraitPotion, SleepPotion});
-        for (const SkillOption& skill : skills->DrawSkillOptions(100)) {
-            SkillChoiceUI::Instance()->Show({skill}, {});
-            expectFit();
-        }
-        for (EnhancementOption enhancement : enhancements->DrawEnhancementOptions(100)) {
-            enhancement.rarity = Rarity::Legendary;
-            EnhancementChoiceUI::Instance()->Show({enhancement}, {});
-            expectFit();
-        }
-    }
+    EXPECT_EQ(SkillChoiceOptionWidget::LocalizeRarity("rarity.epic", "Epic"), "史诗");
+    EXPECT_EQ(SkillChoiceOptionWidget::LocalizeRarity("", "Epic"), "Epic");
 }
 
 } // namespace

@@ -98,6 +98,7 @@ TEST_F(NightWorkTest, ACloneIsItsParentsEqualInFullColour)
 {
     Worker& parent = Place("BerryPicker", {2, 0}, {BossTraitId::BerryFortitude, BossTraitId::BirthBossTrait});
     ResourceManager::Instance()->AddBerry(2);
+    const float bodyScale = Content::LoadTemplate("units/BerryPicker").FindChild("Body")->LocalScale().y;
     parent.TakeDamage(7);
     PlayNight();
 
@@ -107,7 +108,7 @@ TEST_F(NightWorkTest, ACloneIsItsParentsEqualInFullColour)
     EXPECT_EQ(clone.GetHoverInfo(), parent.GetHoverInfo());
     EXPECT_EQ(TraitContainer::Of(clone).BaseMaxHP(), 40);
     EXPECT_EQ(clone.Owner().GetInChildren<SkeletonRenderer>()->color.a, 1);
-    EXPECT_EQ(clone.Owner().FindChild("Body")->LocalScale().y, 1);
+    EXPECT_EQ(clone.Owner().FindChild("Body")->LocalScale().y, bodyScale);
     EXPECT_GT(Length(clone.Owner().Position()), 1) << "the night waited for its walk";
 }
 

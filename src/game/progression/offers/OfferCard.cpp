@@ -2,7 +2,6 @@
 
 #include "engine/content/Fields.h"
 #include "engine/localization/Localization.h"
-#include "engine/localization/LocalizedText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,20 +44,6 @@ void OfferCard::Describe(Fields<OfferCard>& fields)
     fields.Add("epicColor", &OfferCard::epicColor);
     fields.Add("legendaryColor", &OfferCard::legendaryColor);
     fields.Add("insufficientFundsColor", &OfferCard::insufficientFundsColor);
-    fields.Add("commonRarityKey", &OfferCard::commonRarityKey);
-    fields.Add("rareRarityKey", &OfferCard::rareRarityKey);
-    fields.Add("epicRarityKey", &OfferCard::epicRarityKey);
-    fields.Add("legendaryRarityKey", &OfferCard::legendaryRarityKey);
-}
-
-std::string OfferCard::LocalizeRarity(const std::string& key, std::string_view fallback)
-{
-    try {
-        return LocalizedText(key).TextOr(fallback);
-    } catch (const std::exception& error) {
-        Log::Warning("Failed to localize rarity for key '{}': {}", key, error.what());
-        return std::string(fallback);
-    }
 }
 
 void OfferCard::OnCreate()
@@ -181,11 +166,9 @@ bool OfferCard::IsAffordable() const
     return !wallet || wallet->Coins() >= AdjustedCost();
 }
 
-std::string OfferCard::RarityLabel(Rarity rarity) const
+std::string OfferCard::RarityLabel(Rarity rarity)
 {
-    return LocalizeRarity(
-        ForRarity<std::string>(rarity, {commonRarityKey, rareRarityKey, epicRarityKey, legendaryRarityKey}),
-        ForRarity<std::string_view>(rarity, {"普通", "稀有", "史诗", "传说"}));
+    return ForRarity<std::string>(rarity, {"普通", "稀有", "史诗", "传说"});
 }
 
 } // namespace tapgrove

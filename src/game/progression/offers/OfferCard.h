@@ -19,9 +19,6 @@ class Text;
 class OfferCard : public Component {
 public:
     static void Describe(Fields<OfferCard>& fields);
-    /// The string table's text, or `fallback` when the key or its text is empty.
-    static std::string LocalizeRarity(const std::string& key, std::string_view fallback);
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -71,7 +68,8 @@ protected:
     int AdjustedCost() const;
     bool IsAffordable() const;
     void SetCostWarning(bool warn);
-    std::string RarityLabel(Rarity rarity) const;
+    /// The same in every language.
+    static std::string RarityLabel(Rarity rarity);
 
     Ref<Button> button;
     /// Taken from the cost text at first use.
@@ -94,10 +92,6 @@ private:
     Color epicColor{0.6f, 0.2f, 0.8f, 1};
     Color legendaryColor{1, 0.58f, 0.18f, 1};
     Color insufficientFundsColor{0.85f, 0.1f, 0.1f, 1};
-    std::string commonRarityKey;
-    std::string rareRarityKey;
-    std::string epicRarityKey;
-    std::string legendaryRarityKey;
 
     bool hasOption = false;
 };

@@ -21,10 +21,7 @@ void PotionOfferWidget::Describe(Fields<PotionOfferWidget>& fields)
     fields.Add("tooltipUI", &PotionOfferWidget::tooltipUI);
     fields.Add("useTooltip", &PotionOfferWidget::useTooltip);
     fields.Add("hoverRevealEnabled", &PotionOfferWidget::hoverRevealEnabled);
-    fields.Add("alwaysShowTexts", &PotionOfferWidget::alwaysShowTexts);
     fields.Add("hoverRegion", &PotionOfferWidget::hoverRegion);
-    fields.Add("costLabel", &PotionOfferWidget::costLabel);
-    fields.Add("sellLabel", &PotionOfferWidget::sellLabel);
 }
 
 void PotionOfferWidget::OnCreate()
@@ -85,7 +82,7 @@ void PotionOfferWidget::LocalizeOption()
 
 void PotionOfferWidget::ShowFace(const Face& face)
 {
-    if (!hoverRevealEnabled || alwaysShowTexts || pointer)
+    if (!hoverRevealEnabled || pointer)
         OfferWidget::ShowFace(face);
     else
         OfferWidget::ShowFace({.rarity = face.rarity, .art = face.art});
@@ -125,8 +122,8 @@ std::string PotionOfferWidget::TooltipText(const Face& face) const
     };
     addLine(face.name);
     addLine(face.description);
-    addLine(face.cost, costLabel.TextOr("Cost: "));
-    addLine(face.sellPrice, sellLabel.TextOr("Sell: "));
+    addLine(face.cost, "Cost: ");
+    addLine(face.sellPrice, "Sell: ");
     addLine(face.rarityLabel);
     return text;
 }

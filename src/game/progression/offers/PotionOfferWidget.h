@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/localization/LocalizedText.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/progression/offers/OfferCard.h"
 #include "game/progression/potions/PotionDefinition.h"
@@ -41,13 +40,7 @@ private:
     Ref<HoverTooltipUI> tooltipUI;
     bool useTooltip = true;
     bool hoverRevealEnabled = false;
-    /// Hover reveal then concerns only the tooltip. A finger cannot hover, and must not have to buy a potion to learn
-    /// what it is.
-    bool alwaysShowTexts = false;
     Ref<SceneObject> hoverRegion;
-    /// Translations of the tooltip's two words.
-    LocalizedText costLabel;
-    LocalizedText sellLabel;
 
     /// While it is inside the hover region.
     std::optional<Vec2> pointer;

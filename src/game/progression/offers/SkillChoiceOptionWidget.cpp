@@ -14,6 +14,20 @@ void SkillChoiceOptionWidget::Describe(Fields<SkillChoiceOptionWidget>& fields)
     fields.Add("stackText", &SkillChoiceOptionWidget::stackText);
     fields.Add("affordableCostColor", &SkillChoiceOptionWidget::affordableCostColor);
     fields.Add("debugAffordabilityLog", &SkillChoiceOptionWidget::debugAffordabilityLog);
+    fields.Add("commonRarityKey", &SkillChoiceOptionWidget::commonRarityKey);
+    fields.Add("rareRarityKey", &SkillChoiceOptionWidget::rareRarityKey);
+    fields.Add("epicRarityKey", &SkillChoiceOptionWidget::epicRarityKey);
+    fields.Add("legendaryRarityKey", &SkillChoiceOptionWidget::legendaryRarityKey);
+}
+
+std::string SkillChoiceOptionWidget::LocalizeRarity(const std::string& key, std::string_view fallback)
+{
+    try {
+        return LocalizedText(key).TextOr(fallback);
+    } catch (const std::exception& error) {
+        Log::Warning("Failed to localize rarity for key '{}': {}", key, error.what());
+        return std::string(fallback);
+    }
 }
 
 void SkillChoiceOptionWidget::Setup(const SkillOption& value, ClickCallback callback, bool showNextStack)

@@ -9,6 +9,8 @@ namespace tapgrove {
 class SkillChoiceOptionWidget : public OfferWidget<SkillId> {
 public:
     static void Describe(Fields<SkillChoiceOptionWidget>& fields);
+    /// The string table's text, or `fallback` when the key or its text is empty.
+    static std::string LocalizeRarity(const std::string& key, std::string_view fallback);
 
     /// With `showNextStack` the card describes one copy; without it, all that are owned.
     void Setup(const SkillOption& value, ClickCallback callback, bool showNextStack = true);
@@ -23,6 +25,11 @@ private:
     Ref<Text> stackText;
     Color affordableCostColor{0, 0, 0, 1};
     bool debugAffordabilityLog = false;
+    /// For `LocalizeRarity`. The card's own label is the name of the enumerator.
+    std::string commonRarityKey;
+    std::string rareRarityKey;
+    std::string epicRarityKey;
+    std::string legendaryRarityKey;
 
     bool previewNextStack = true;
     std::optional<bool> lastAffordableState;
