@@ -28,15 +28,16 @@ protected:
         player.TakeOpeningPick();
 
         hud.clear();
-        for (const char* name : {"CoinCounter", "TimberCounter", "PotionBar", "Backpack", "SellBin", "ClickCounter", "EndTurn",
-                                 "NextWave", "InfoPanel", "PauseButton"})
+        for (const char* name : {"CoinCounter", "TimberCounter", "PotionBar", "Backpack", "SellBin", "ClickCounter",
+                                 "EndTurn", "NextWave", "InfoPanel", "PauseButton"})
             hud.emplace_back(name, Scene::FindObject(name)->WorldRect());
     }
 
     static void AddBoss(const std::string& name)
     {
         HumanManager& run = *HumanManager::Instance();
-        SceneObject& boss = Instantiate(Content::LoadTemplate("units/bosses/" + name), {.position = run.GetSpawnPositionNearCamp()});
+        SceneObject& boss =
+            Instantiate(Content::LoadTemplate("units/bosses/" + name), {.position = run.GetSpawnPositionNearCamp()});
         boss.Get<HumanBase>()->SetCampPosition(run.GetWaveManager()->GetCampCenterPosition());
         run.RegisterHuman(boss.Get<HumanBase>());
     }

@@ -82,7 +82,8 @@ TEST_P(Screens, CanBeReadAndTappedAtEveryAspectRatio)
     // A late game's belongings and numbers.
     const auto skills = SkillManager::Instance();
     auto& backpack = *Scene::Find<SkillInventoryPanel>();
-    for (const SkillId id : {SkillId::BaseDamageBoost, SkillId::BaseDamageBoost, SkillId::FirstWaveClickBoost, SkillId::DamageAll})
+    for (const SkillId id :
+         {SkillId::BaseDamageBoost, SkillId::BaseDamageBoost, SkillId::FirstWaveClickBoost, SkillId::DamageAll})
         EXPECT_TRUE(backpack.TryAcceptOffer(skills->CreateOption(*skills->GetDefinition(id)), nullptr, true));
     ShopManager::Instance()->AddCoins(9999);
     skills->OverrideBaseClickDamage(1, 1);

@@ -184,7 +184,8 @@ TEST_F(Offers, FollowTheLanguageAndKeepTheirPrice)
         Localization::Select(*Localization::FindLocale(language));
         MoveTo(card);
         const Text* description = card.DescriptionText();
-        return std::array{card.NameText()->GetText(), description ? description->GetText() : TextAt("PotionTooltip/Info"),
+        return std::array{card.NameText()->GetText(),
+                          description ? description->GetText() : TextAt("PotionTooltip/Info"),
                           card.CostText()->GetText()};
     };
     for (const OfferCard* card : {&SkillOffer(0), &PotionOffer(0), &EnhancementOffer(0)}) {

@@ -1,5 +1,4 @@
 #include "FieldTest.h"
-
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/physics/Physics.h"
 

@@ -40,7 +40,8 @@ void PotionOfferWidget::OnDisable()
 void PotionOfferWidget::OnPointerMove(const PointerEvent& event)
 {
     const SceneObject& region = HoverRegion();
-    const bool inside = hoverRevealEnabled && !event.dragging && region.LocalRect().Contains(region.ToLocal(event.position));
+    const bool inside =
+        hoverRevealEnabled && !event.dragging && region.LocalRect().Contains(region.ToLocal(event.position));
     SetPointer(inside ? std::optional(event.position) : std::nullopt);
 }
 
@@ -69,7 +70,8 @@ OfferCard::Face PotionOfferWidget::MakeFace() const
     Face face = OfferWidget::MakeFace();
     const Ref<PotionManager> potions = PotionManager::Instance();
     if (const PotionDefinition* definition = potions ? potions->GetDefinition(option.id) : nullptr)
-        face.description = definition->effect->GetDescription({*potions, *definition}, std::max(1, potions->GetOwnedCount(option.id)));
+        face.description =
+            definition->effect->GetDescription({*potions, *definition}, std::max(1, potions->GetOwnedCount(option.id)));
     return face;
 }
 

@@ -68,9 +68,10 @@ void SkillChoiceOptionWidget::ColorCost()
     SetCostWarning(!affordable);
     if (debugAffordabilityLog && std::exchange(lastAffordableState, affordable) != affordable) {
         const ShopManager* wallet = ShopManager::Instance();
-        Log::Write(Log::Level::Info,
-                   Format("[SkillChoiceOptionWidget] affordability changed -> {0} | skill: {1}, adjustedCost: {2}, coins: {3}",
-                          affordable, option.id, AdjustedCost(), wallet ? std::to_string(wallet->Coins()) : ""));
+        Log::Write(
+            Log::Level::Info,
+            Format("[SkillChoiceOptionWidget] affordability changed -> {0} | skill: {1}, adjustedCost: {2}, coins: {3}",
+                   affordable, option.id, AdjustedCost(), wallet ? std::to_string(wallet->Coins()) : ""));
     }
 }
 
