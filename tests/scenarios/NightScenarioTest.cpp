@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "playtest/Player.h"
 #include "support/ScenarioTest.h"
 
@@ -43,6 +45,21 @@ TEST_F(NightScenarioTest, TimberIsCarriedHomeAndBuildsAHouseThatTakesTaps)
 
     Tap(house);
     EXPECT_FALSE(Look().WithComponent("HouseStructure").front().hover.ends_with("60/60HP"));
+}
+
+TEST_F(NightScenarioTest, TheMeadowIsDarkOnlyWhileTheHumansWork)
+{
+    Launch("Gameplay");
+    player.TakeOpeningPick();
+    const CanvasGroup& shade = *Scene::FindObject("NightCanvas")->Get<CanvasGroup>();
+    EXPECT_EQ(shade.Alpha(), 0);
+
+    TapText("End Turn");
+    Wait(1);
+    EXPECT_EQ(shade.Alpha(), 1);
+    player.WaitFor(Player::Prompt::Turn);
+    Wait(1);
+    EXPECT_EQ(shade.Alpha(), 0);
 }
 
 TEST_F(NightScenarioTest, AWorkerWhoseResourceIsGoneComesBackWithAnotherProfession)

@@ -1,6 +1,8 @@
 #include "engine/core/Time.h"
 #include "game/match/run/HumanManager.h"
+#include "game/match/save/SaveGameManager.h"
 #include "game/match/waves/WaveManager.h"
+#include "game/progression/enhancements/EnhancementManager.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/progression/weapons/WeaponManager.h"
@@ -95,6 +97,34 @@ TEST_F(RunScenario, APauseHoldsTheSlowMotionAndQuittingFromItIsNoLoss)
 
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(CountLogged("Wave cleared"), 1);
+    EXPECT_THAT(AnalyticsLines(dataFolder), Contains(R"(ui_click {"btn_name":"setting_quit_btn"})").Times(1));
+    EXPECT_THAT(AnalyticsLines(dataFolder), Not(Contains(StartsWith("level_lose"))));
+}
+
+TEST_F(RunScenario, ARestartKeepsNothingOfTheRunButItsWeapon)
+{
+    const auto standing = [this] {
+        const GameSaveData now = SaveGameManager::Capture();
+        return std::tuple(now.weapon->selectedWeaponId, now.wave->wavesSpawned, now.shop->coins, now.click->remaining,
+                          now.enhancements->acquiredEnhancements, Look().WithComponent("PotionInventorySlot").size(),
+                          Look().ByPath("Readout/Damage")->text, Time::Scale());
+    };
+    Launch("MainMenu");
+    player.StartNewGame(Player::Weapon::ClawHammer);
+    const auto fresh = standing();
+
+    player.TakeOpeningPick();
+    EnhancementManager::Instance()->RestoreSaveData(
+        {{"ClickCapacityEnhance", "DamageCapacityEnhance", "PotionInventoryCapacityEnhance"}});
+    player.ClearWave();
+    const std::string save = dataFolder.Read("save.json");
+    TapPath("PauseButton");
+    ASSERT_TRUE(HumanManager::Instance()->IsWaveClearPending());
+    TapText("Restart Run");
+    player.WaitFor(Player::Prompt::OpeningPick);
+
+    EXPECT_EQ(standing(), fresh);
+    EXPECT_EQ(dataFolder.Read("save.json"), save);
     EXPECT_THAT(AnalyticsLines(dataFolder), Not(Contains(StartsWith("level_lose"))));
 }
 

@@ -1,4 +1,5 @@
 #include "SmallRun.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/Files.h"
 #include "game/match/save/SaveFormat.h"
 #include "game/match/save/SaveGameManager.h"
@@ -91,6 +92,18 @@ TEST_F(SaveGame, HumansComeBackExactlyHoweverOftenTheGameIsContinued)
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->GetMaxHP(), 620);
     EXPECT_EQ(clone->GetArmorValue(), queen.GetArmorValue());
+}
+
+TEST_F(SaveGame, AContinuedBossIsNamedInTheSelectedLanguage)
+{
+    Begin(R"([{"waveSizes": [0], "bossWave": {"enabled": true, "slots": [{"customNameLocalized": "boss.jam_queen"}]}}])");
+    SpawnWave();
+    Wait(2);
+    ASSERT_TRUE(Humans().at(0)->GetHoverInfo().starts_with("Jam Queen"));
+
+    Localization::Select(*Localization::FindLocale("zh-Hans"));
+    SaveGameManager::ApplyLoadedGame(Saved());
+    EXPECT_TRUE(Humans().at(0)->GetHoverInfo().starts_with("果酱女王"));
 }
 
 TEST_F(SaveGame, AContinuedBossWaveCountsAsOneAndEndsTheRound)

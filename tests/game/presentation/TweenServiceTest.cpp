@@ -4,6 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/units/humans/HumanBase.h"
 #include "support/EngineTest.h"
 
@@ -72,6 +74,23 @@ TEST_F(TweenServiceTest, AnInterruptedPopLeavesTheFullSize)
     Frames(3);
     TweenService::StopSpawnPop(&target);
     EXPECT_EQ(target.LocalScale(), Vec2(-2, 2));
+}
+
+TEST_F(TweenServiceTest, ANewFadeOrSlideTakesOverFromALongerOne)
+{
+    auto& group = target.Add<CanvasGroup>();
+    auto& slider = target.Add<Slider>();
+    slider.SetValue(0);
+    TweenService::FadeCanvasGroup(&group, 0, 2, Ease::Linear);
+    TweenService::AnimateSliderValue(&slider, 1, 0, 2, Ease::Linear);
+
+    TweenService::FadeCanvasGroup(&group, 0.5f, 0.1f, Ease::Linear);
+    TweenService::AnimateSliderValue(&slider, 0.25f, 0.5f, 0, Ease::Linear);
+    Wait(0.4);
+    EXPECT_EQ(slider.Value(), 0);
+    Wait(2);
+    EXPECT_EQ(group.Alpha(), 0.5f);
+    EXPECT_EQ(slider.Value(), 0.25f);
 }
 
 TEST_F(TweenServiceTest, EachCoinArrivesOnceAndItsIconIsUsedAgain)

@@ -15,7 +15,7 @@ void EndActionButton::Describe(Fields<EndActionButton>& fields)
 
 void EndActionButton::OnCreate()
 {
-    button = Owner().Get<Button>();
+    button = Owner().GetOrAdd<Button>();
     button->onClick.Add(this, [] {
         if (const Ref<HumanManager> run = HumanManager::Instance())
             run->TriggerEndActions();

@@ -1,6 +1,7 @@
 // The run controller's share of a saved game: the round, the wave and the humans.
 
 #include "engine/core/ScopeExit.h"
+#include "engine/localization/LocalizedText.h"
 #include "engine/scene/Scene.h"
 #include "game/match/run/HumanManager.h"
 #include "game/match/run/TurnCycleEvents.h"
@@ -132,8 +133,9 @@ void HumanManager::RestoreHuman(const HumanState& state)
                    .traitTypes = state.traitTypes,
                    .roundMaxHPBonus = currentRoundMaxHPBonus,
                    .roundArmorBonus = currentRoundArmorBonus});
+    // The language may have changed since the name was saved.
     if (!state.bossName.empty())
-        human.ApplyCustomDisplayName(state.bossNameKey, state.bossName);
+        human.ApplyCustomDisplayName(state.bossNameKey, LocalizedText(state.bossNameKey).TextOr(state.bossName));
     human.SetCampPosition(waves->GetCampCenterPosition());
     Penalty::RestorePenaltyTracker(&human, penalty);
     RegisterHuman(&human);

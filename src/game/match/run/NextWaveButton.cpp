@@ -8,7 +8,7 @@ namespace tapgrove {
 
 void NextWaveButton::OnCreate()
 {
-    button = Owner().Get<Button>();
+    button = Owner().GetOrAdd<Button>();
     button->onClick.Add(this, [] {
         if (HumanManager::IsShopOpen())
             ShopManager::Instance()->CloseShop();

@@ -171,7 +171,7 @@ OutputJson ToJson(const T& value)
         OutputJson record = OutputJson::object();
         Keys(value, [&](const char* key, const auto& field, Written written = Written::Always) {
             OutputJson json = ToJson(field);
-            if (written == Written::Always || json != "")
+            if (written == Written::Always || json != ToJson(std::string()))
                 record[key] = std::move(json);
         });
         return record;

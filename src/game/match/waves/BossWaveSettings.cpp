@@ -75,9 +75,10 @@ void BossWaveSettings::ApplyPresetPool()
 std::string BossWaveSettings::DisplayName() const
 {
     std::vector<std::string> names;
-    for (const BossWavePreset* preset : appliedPresets)
-        names.push_back(preset->DisplayName());
-    std::erase_if(names, IsBlank);
+    for (const BossWavePreset* preset : appliedPresets) {
+        if (std::string name = preset->DisplayName(); !IsBlank(name))
+            names.push_back(std::move(name));
+    }
     return Join(names, " / ");
 }
 

@@ -75,6 +75,7 @@ void WeaponManager::EnsureWeaponsInitialized()
 void WeaponManager::LogList(std::string_view context)
 {
     std::vector<std::string> names;
+    names.reserve(availableWeapons.size());
     for (const Asset<WeaponDefinition>& weapon : availableWeapons)
         names.push_back(NameOf(weapon.get()));
     Log::Info("[WeaponManager] {} (id:{}) -> count:{}, default:{}, names:{}", context, Id(), names.size(),

@@ -13,7 +13,7 @@ void WeaponManagerSpawner::Describe(Fields<WeaponManagerSpawner>& fields)
 
 void WeaponManagerSpawner::OnCreate()
 {
-    if (!WeaponManager::Instance())
+    if (managerTemplate && !WeaponManager::Instance())
         Instantiate(*managerTemplate);
 }
 
