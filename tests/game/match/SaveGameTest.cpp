@@ -96,7 +96,8 @@ TEST_F(SaveGame, HumansComeBackExactlyHoweverOftenTheGameIsContinued)
 
 TEST_F(SaveGame, AContinuedBossIsNamedInTheSelectedLanguage)
 {
-    Begin(R"([{"waveSizes": [0], "bossWave": {"enabled": true, "slots": [{"customNameLocalized": "boss.jam_queen"}]}}])");
+    Begin(
+        R"([{"waveSizes": [0], "bossWave": {"enabled": true, "slots": [{"customNameLocalized": "boss.jam_queen"}]}}])");
     SpawnWave();
     Wait(2);
     ASSERT_TRUE(Humans().at(0)->GetHoverInfo().starts_with("Jam Queen"));
