@@ -91,17 +91,16 @@ TEST_F(AuthoredCatalogue, APartialShuffleFavoursNobody)
         EXPECT_NEAR(count, 1000, 100);
 }
 
-TEST_F(AuthoredCatalogue, DevelopmentAidsWorkOnlyWhenSwitchedOn)
+TEST_F(AuthoredCatalogue, ForcedOffersCountOnlyWhenSwitchedOnAndTheTKeyLogsADraw)
 {
     for (const bool on : {false, true}) {
         Restart();
         const SkillManager& skills = SpawnSkills(fmt::format(
-            R"("debugForceSkill": {0}, "debugDrawKey": {0}, "debugForcedSkills": ["DamageAll", "DamageAll", "KillWithBerry"],)",
-            on));
+            R"("debugForceSkill": {0}, "debugForcedSkills": ["DamageAll", "DamageAll", "KillWithBerry"],)", on));
         EXPECT_EQ(skills.DrawSkillOptions(3).size(), on ? 1u : 2u);
-        PressKey(Key::T);
-        EXPECT_EQ(Logged("Option: DamageAll - DamageAll (Cost: 0, Sell: 0, Rarity: Legendary)"), on);
     }
+    PressKey(Key::T);
+    EXPECT_EQ(CountLogged("Option: DamageAll - DamageAll (Cost: 0, Sell: 0, Rarity: Legendary)"), 1);
 }
 
 TEST_F(AuthoredCatalogue, ARefusedSkillCostsNothing)

@@ -240,6 +240,27 @@ TEST_F(Sabotage, NeitherCancelsAWipeNorRearmsWhatIsSpent)
     EXPECT_EQ(Click(), 100);
 }
 
+TEST_F(Sabotage, OfTheHealthBonusNeitherHealsNorHarmsTheLandOnceItIsOver)
+{
+    Give(ResourceHealthBoost);
+    const int full = tree->MaxHealth();
+    bush->Strike(40);
+    skills->TryDisableRandomInventorySkillForCurrentWave();
+    EXPECT_EQ(tree->CurrentHealth(), 100);
+    mineral->Strike(10);
+
+    StartWave();
+    EXPECT_EQ(tree->CurrentHealth(), full);
+    EXPECT_EQ(mineral->CurrentHealth(), full - 10);
+    EXPECT_EQ(bush->CurrentHealth(), full - 40);
+
+    // A sale leaves nothing set aside.
+    skills->TryDisableRandomInventorySkillForCurrentWave();
+    Sell(ResourceHealthBoost);
+    EXPECT_EQ(tree->CaptureSaveState().max, 100);
+    EXPECT_EQ(bush->CaptureSaveState().current, full - 40);
+}
+
 using SavedSkills = Grove;
 
 TEST_F(SavedSkills, ComeBackAsTheyWere)

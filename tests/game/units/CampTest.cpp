@@ -1,5 +1,4 @@
 #include "FieldTest.h"
-
 #include "engine/localization/Localization.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Text.h"
@@ -13,7 +12,11 @@ using CampTest = FieldTest;
 
 TEST_F(CampTest, TimberBuildsTheHouseAndThenUpgradesIt)
 {
-    struct Case { int timber, left; float bonus; int hp; };
+    struct Case {
+        int timber, left;
+        float bonus;
+        int hp;
+    };
     for (const Case& c : {Case{5, 5, 0, 1}, Case{6, 0, 0.3f, 10}, Case{13, 1, 0.6f, 28}, Case{30, 0, 1, 30}}) {
         SCOPED_TRACE(c.timber);
         ClearField();

@@ -31,7 +31,8 @@ protected:
                             : profession == "Lumberjack" ? R"("maxHP": 30, "armor": 0, "chopDamage": 2)"
                                                          : R"("maxHP": 30, "armor": 0, "harvestAmount": 1)";
         Worker& human = *Content::Spawn(fmt::format(R"({{"template": "units/{0}", "position": [{1}, {2}],
-            "components": {{"{0}": {{{3}, "reproductionChance": 0}}}}}})", profession, position.x, position.y, stats))
+            "components": {{"{0}": {{{3}, "reproductionChance": 0}}}}}})",
+                                                    profession, position.x, position.y, stats))
                              .Get<Worker>();
         human.SuppressNextTraitAssignment();
         human.SetCampPosition({0, 0});
@@ -43,7 +44,8 @@ protected:
     /// A full "Tree", "Mineral" or "BerryBush".
     static ResourceNode& Plant(const std::string& kind, int health, Vec2 position = {5, 0})
     {
-        ResourceNode& node = *Instantiate(Content::LoadTemplate("world/" + kind), {.position = position}).Get<ResourceNode>();
+        ResourceNode& node =
+            *Instantiate(Content::LoadTemplate("world/" + kind), {.position = position}).Get<ResourceNode>();
         node.ApplySaveState(health, health);
         return node;
     }
@@ -56,7 +58,10 @@ protected:
     }
 
     static void StartNight() { HumanManager::Instance()->TriggerEndActions(); }
-    void AwaitMorning() { ASSERT_TRUE(WaitUntil([] { return !HumanManager::Instance()->IsInteractionLocked(); })); }
+    void AwaitMorning()
+    {
+        ASSERT_TRUE(WaitUntil([] { return !HumanManager::Instance()->IsInteractionLocked(); }));
+    }
 
     void PlayNight()
     {

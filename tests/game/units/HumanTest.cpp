@@ -1,7 +1,7 @@
 #include "FieldTest.h"
-
 #include "engine/animation/SkeletonRenderer.h"
 #include "game/presentation/tweening/TweenService.h"
+#include "game/progression/skills/SkillManager.h"
 
 #include <climits>
 
@@ -12,10 +12,14 @@ using HumanTest = FieldTest;
 
 TEST_F(HumanTest, ArmorAbsorbsFirstUnlessTheHitPierces)
 {
-    struct Case { int armor, damage; bool pierces; int hpLeft, armorLeft; };
-    for (const Case& c : {Case{5, 3, false, 30, 2}, Case{5, 8, false, 27, 0}, Case{0, 37, false, -7, 0},
-                          Case{5, 0, false, 30, 5}, Case{100, 5, true, 25, 100},
-                          Case{5, INT_MAX, false, 35 - INT_MAX, 0}}) {
+    struct Case {
+        int armor, damage;
+        bool pierces;
+        int hpLeft, armorLeft;
+    };
+    for (const Case& c :
+         {Case{5, 3, false, 30, 2}, Case{5, 8, false, 27, 0}, Case{0, 37, false, -7, 0}, Case{5, 0, false, 30, 5},
+          Case{100, 5, true, 25, 100}, Case{5, INT_MAX, false, 35 - INT_MAX, 0}}) {
         Worker& human = Place("Lumberjack");
         human.SetArmorValue(c.armor);
         human.ApplyManualClickDamage(c.damage, c.pierces, false);
@@ -29,7 +33,9 @@ TEST_F(HumanTest, ArmorAbsorbsFirstUnlessTheHitPierces)
 
 TEST_F(HumanTest, ARescaleRoundsHalvesToEvenAndNeverKills)
 {
-    struct Case { int hp, maxHP, newMax, newHP; };
+    struct Case {
+        int hp, maxHP, newMax, newHP;
+    };
     for (const Case& c : {Case{15, 30, 15, 8}, Case{5, 10, 5, 2}, Case{1, 60, 15, 1}, Case{30, 30, 0, 1},
                           Case{0, 30, 60, 0}, Case{30, 30, INT_MAX, INT_MAX}}) {
         Worker& human = Place("Lumberjack");
@@ -115,6 +121,54 @@ TEST_F(HumanTest, AWalkTakesItsTimeFacesItsGoalAndEndsExactlyThere)
     EXPECT_EQ(human.Owner().Position(), Vec2(-2, 0));
     EXPECT_EQ(human.Owner().LocalScale(), Vec2(-1, 1));
     EXPECT_EQ(human.Owner().LocalRotation(), 0);
+}
+
+TEST_F(HumanTest, AHitJustBeforeOrDuringATripLeavesItUprightWhereItStood)
+{
+    for (const bool onTheWay : {false, true}) {
+        SCOPED_TRACE(onTheWay);
+        Worker& human = Place("Lumberjack", {2, 0});
+        const auto hit = [&] {
+            human.ApplyManualClickDamage(1, false, false);
+            TweenService::Instance()->Shake(&human.Owner(), 0.5f, 0.2f);
+        };
+        Wait(0.5);
+        if (!onTheWay) {
+            hit();
+            Frames(3);
+        }
+        human.ForceSleepAndReturn();
+        ASSERT_TRUE(WaitUntil([&] { return human.VisualAlpha() == 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return human.Owner().Position().x > 1.5f; }));
+        if (onTheWay)
+            hit();
+        Wait(2);
+        EXPECT_EQ(human.Owner().Position(), Vec2(2, 0));
+        EXPECT_EQ(human.Owner().Rotation(), 0);
+    }
+}
+
+TEST_F(HumanTest, TheWeaponsEffectStandsAtTheClickOrElseOnTheHuman)
+{
+    Content::Spawn(R"([{"components": {"WeaponManager": {"availableWeapons": ["weapons/RichHand"]}}},
+                       {"components": {"SkillManager": {}}}])");
+    Worker& human = Place("Lumberjack", {2, 0});
+    human.IncreaseMaxHP(1000);
+
+    SkillManager::Instance()->SetWeaponCriticalChanceBonus(1);
+    SkillManager::Instance()->ExecuteClickSkill(&human, {2, 1});
+    const SceneObject* atTheClick = Scene::FindObject("HandCrit");
+    ASSERT_TRUE(atTheClick);
+    EXPECT_EQ(atTheClick->Position(), Vec2(2, 1));
+    EXPECT_EQ(atTheClick->Parent(), nullptr);
+    EXPECT_NEAR(Direction(atTheClick->Rotation()).y, -1, 1e-4) << "it points the way the blow pushes";
+
+    human.TakeDamage(0);
+    EXPECT_EQ(Scene::FindObject("HandHit"), nullptr);
+    human.TakeDamage(1);
+    const SceneObject* onTheHuman = Scene::FindObject("HandHit");
+    ASSERT_TRUE(onTheHuman);
+    EXPECT_EQ(onTheHuman->Position(), Vec2(2, 0));
 }
 
 TEST_F(HumanTest, IdleFlipsPauseAfterAClick)

@@ -1,5 +1,6 @@
 #include "FieldTest.h"
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 
 namespace tapgrove {
@@ -26,6 +27,34 @@ TEST_F(NightWorkTest, EachProfessionWorksItsOwnResourceAndWalksBack)
     EXPECT_EQ(lumberjack.Owner().Position(), Vec2(2, 1));
     EXPECT_EQ(lumberjack.VisualAlpha(), 1);
     EXPECT_EQ(Physics::OverlapPoint({0, 4.5f}).size(), 1u) << "the bush has its collider back";
+}
+
+TEST_F(NightWorkTest, EachProfessionIsHeardWalkingWorkingAndDying)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Lumberjack", "Tree", "lumberjack_chop"},
+        {"Miner", "Mineral", "miner_mine"},
+        {"BerryPicker", "BerryBush", "berry_picker_pick"}};
+    for (const auto& [profession, node, strikeSound] : cases) {
+        SCOPED_TRACE(profession);
+        ClearField();
+        Content::Spawn(R"([{"name": "CoinFlights"}, {"include": "gameplay/Presentation"}])");
+        const auto isHeard = [this](std::string_view sound) {
+            return WaitUntil(
+                [sound] {
+                    return std::ranges::any_of(
+                        Audio::Sounding(), [sound](const AudioClip& clip) { return clip.Name().starts_with(sound); });
+                },
+                5);
+        };
+        Plant(node, 10);
+        Worker& human = Place(profession);
+        StartNight();
+        EXPECT_TRUE(isHeard("human_footstep"));
+        EXPECT_TRUE(isHeard(strikeSound));
+        human.TakeLethalDamage();
+        EXPECT_TRUE(isHeard("human_die"));
+    }
 }
 
 TEST_F(NightWorkTest, ADeathAtAnyMomentEndsItsWorkThereAndTheNightEnds)

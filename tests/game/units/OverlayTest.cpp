@@ -90,6 +90,21 @@ TEST_F(OverlayTest, ANodesBarShowsItsHealthAndGoesWithIt)
     EXPECT_TRUE(Scene::FindObject("WorldHealthCanvas")->Children().empty());
 }
 
+TEST_F(OverlayTest, WithoutACanvasThereAreNoBarsAndBubblesStayInTheWorld)
+{
+    Scene::FindObject("WorldHealthCanvas")->Destroy();
+    Frames();
+    Plant("Tree", 4);
+    Worker& miner = Place("Miner");
+    Frames();
+    miner.TakeDamage(1);
+
+    EXPECT_TRUE(miner.Owner().FindChild("Thoughts/Bubble"));
+    EXPECT_TRUE(Logged("ResourceHealthUIProvider on Tree could not resolve target canvas."));
+    EXPECT_TRUE(Logged("HumanHealthUIProvider on Miner could not resolve target canvas."));
+    EXPECT_TRUE(Logged("HumanThoughtBubbleUIProvider on Miner could not resolve canvas."));
+}
+
 TEST_F(OverlayTest, ANightIsThoughtThroughInTheProfessionsOwnPictures)
 {
     Plant("Mineral", 5);

@@ -1,5 +1,4 @@
 #include "FieldTest.h"
-
 #include "game/units/resources/ResourceShieldController.h"
 
 namespace tapgrove {
@@ -27,7 +26,9 @@ TEST_F(ResourceNodeTest, AStrikeTakesAtMostWhatIsLeft)
 TEST_F(ResourceNodeTest, BonusesCapacityAndHealingAddUp)
 {
     ResourceNode& tree = Plant("Tree", 4);
-    const auto expectHealth = [&](const std::string& health) { EXPECT_EQ(tree.GetHoverInfo(), "Tree\nHealth: " + health); };
+    const auto expectHealth = [&](const std::string& health) {
+        EXPECT_EQ(tree.GetHoverInfo(), "Tree\nHealth: " + health);
+    };
     tree.Strike(2);
     tree.ApplyResourceHealthBonus(5);
     expectHealth("7/9");

@@ -1,5 +1,4 @@
 #include "FieldTest.h"
-
 #include "game/match/waves/RoundSettings.h"
 #include "game/progression/skills/SkillManager.h"
 #include "game/units/traits/RoundBonusTracker.h"
@@ -35,61 +34,79 @@ TEST_F(TraitTest, EachDoesWhatItSays)
         {FertilityBoost, "Miner", percentChance, 0, 20},
         {LumberjackChopBoost, "Lumberjack", [&](Worker&) { return leftAfterANight(Plant("Tree", 10)); }, 8, 7},
         {MinerArmor, "Miner", [](Worker& human) { return human.GetArmorValue(); }, 6, 12},
-        {CampHeal, "Lumberjack", [this](Worker& human) {
+        {CampHeal, "Lumberjack",
+         [this](Worker& human) {
              human.TakeDamage(25);
              PlayNight();
              return human.HP();
-         }, 5, 20},
-        {CampArmor, "Miner", [this](Worker& human) {
+         },
+         5, 20},
+        {CampArmor, "Miner",
+         [this](Worker& human) {
              human.TakeDamage(5);
              PlayNight();
              return human.GetArmorValue();
-         }, 1, 4},
-        {LowResourceFocus, "Miner", [this](Worker&) {
+         },
+         1, 4},
+        {LowResourceFocus, "Miner",
+         [this](Worker&) {
              for (const float y : {-4, -2, 0, 2, 4})
                  Plant("Mineral", 50, {-5, y});
              const ResourceNode& weakest = Plant("Mineral", 20);
              for (int night = 0; night < 6; ++night)
                  PlayNight();
              return weakest.CurrentHealth() == 14 ? 1 : 0;
-         }, 0, 1},
-        {ClickShock, "BerryPicker", [](Worker& human) {
+         },
+         0, 1},
+        {ClickShock, "BerryPicker",
+         [](Worker& human) {
              Plant("Tree", 10, {-5, 0});
              const ResourceNode& bush = Plant("BerryBush", 10);
              TraitContainer::Of(human).NotifyManualClick();
              return bush.CurrentHealth();
-         }, 10, 9},
-        {ResourceAnnihilator, "Lumberjack", [&](Worker&) {
+         },
+         10, 9},
+        {ResourceAnnihilator, "Lumberjack",
+         [&](Worker&) {
              Plant("Mineral", 1, {-5, 0});
              const int left = leftAfterANight(Plant("Tree", 500));
              return left + static_cast<int>(Living().size()) + ResourceManager::Instance()->Timber();
-         }, 498 + 1 + 2, 0},
-        {SkillSabotage, "Miner", [](Worker& human) {
+         },
+         498 + 1 + 2, 0},
+        {SkillSabotage, "Miner",
+         [](Worker& human) {
              Content::Spawn(R"({"components": {"SkillManager": {"skillDefinitions": ["skills/BaseDamageBoost"]}}})");
              const auto skills = SkillManager::Instance();
              skills->ApplyClickDamageUpgrade();
              skills->RegisterInventorySkill(SkillId::BaseDamageBoost);
              TraitContainer::Of(human).AssignTraits(TraitContainer::Of(human).Traits());
              return skills->GetOwnedCountPublic(SkillId::BaseDamageBoost);
-         }, 1, 0},
-        {LumberjackVengeance, "Lumberjack", [](Worker& human) {
+         },
+         1, 0},
+        {LumberjackVengeance, "Lumberjack",
+         [](Worker& human) {
              human.SetArmorValue(3);
              for (const int damage : {3, 1, 9})
                  human.TakeDamage(damage);
              return human.StrikeAmount();
-         }, 2, 6},
+         },
+         2, 6},
         {BerryFortitude, "BerryPicker", [](Worker& human) { return human.HP(); }, 30, 60},
-        {BirthBossTrait, "Miner", [this](Worker&) {
+        {BirthBossTrait, "Miner",
+         [this](Worker&) {
              PlayNight();
              return static_cast<int>(Living().size());
-         }, 1, 2},
-        {AllRounder, "Lumberjack", [&](Worker&) {
+         },
+         1, 2},
+        {AllRounder, "Lumberjack",
+         [&](Worker&) {
              const ResourceNode& tree = Plant("Tree", 10);
              const ResourceNode& bush = Plant("BerryBush", 10, {-5, 3});
              const int mineral = leftAfterANight(Plant("Mineral", 10, {-5, 0}));
              EXPECT_EQ(ResourceManager::Instance()->Timber(), 2);
              return tree.CurrentHealth() + bush.CurrentHealth() + mineral;
-         }, 28, 25},
+         },
+         28, 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.trait));
@@ -121,7 +138,9 @@ TEST_F(TraitTest, RescaledStatsFollowTheirBaseAndKeepTheDamageTaken)
 
 TEST_F(TraitTest, AWipeNeverRaisesArmorButARedrawRestoresIt)
 {
-    struct Case { int before, after; };
+    struct Case {
+        int before, after;
+    };
     for (const Case& c : {Case{12, 6}, Case{4, 4}, Case{0, 0}}) {
         Worker& miner = Place("Miner", {2, 0}, {MinerArmor, FertilityBoost});
         miner.SetArmorValue(c.before);
@@ -135,7 +154,11 @@ TEST_F(TraitTest, AWipeNeverRaisesArmorButARedrawRestoresIt)
 
 TEST_F(TraitTest, TheRoundDecidesHowManyAreDrawn)
 {
-    struct Case { std::vector<float> weights; int most; std::set<std::size_t> counts; };
+    struct Case {
+        std::vector<float> weights;
+        int most;
+        std::set<std::size_t> counts;
+    };
     Worker& human = Place("Miner");
     for (const Case& c : {Case{{0, 100, 50}, 1, {1}}, Case{{30}, 1, {1}}, Case{{}, 3, {1}}, Case{{0, 100}, 0, {0}},
                           Case{{1, -5, 1}, 2, {0, 2}}, Case{{0, 0}, 1, {0}}}) {
@@ -171,7 +194,11 @@ TEST_F(TraitTest, OnlyBossesDrawDisabledTraitsAndNobodyThoseOfAnotherProfession)
 
 TEST_F(TraitTest, ARestoredHumanIsExactlyAsSavedOverABaseThatAgrees)
 {
-    struct Case { std::string profession; HumanBase::RestoredState saved; int baseMaxHP, baseArmor; };
+    struct Case {
+        std::string profession;
+        HumanBase::RestoredState saved;
+        int baseMaxHP, baseArmor;
+    };
     for (const Case& c : {Case{"Lumberjack", {120, 300, 7, {"CampHealTrait"}}, 300, 7},
                           Case{"BerryPicker", {11, 90, 2, {"BerryFortitudeTrait"}}, 45, 2},
                           Case{"Miner", {20, 24, 18, {"MinerArmorTrait", "CampArmorTrait"}}, 24, 9},

@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/match/save/SaveGameManager.h"
 #include "game/match/waves/WaveManager.h"
-#include "game/progression/skills/SkillManager.h"
 #include "game/units/camp/ResourceManager.h"
 #include "game/units/resources/ResourceNode.h"
 
@@ -87,10 +86,9 @@ EnvironmentObjectState Capture(const SceneObject& object)
     }
     if (const auto* node = object.Get<ResourceNode>()) {
         state.type = TypeOf(*node);
-        const Ref<SkillManager> skills = SkillManager::Instance();
-        const int suspended = skills ? skills->SuspendedResourceHealthBonus() : 0;
-        state.current = SaturatingAdd(node->CurrentHealth(), suspended);
-        state.max = SaturatingAdd(node->MaxHealth(), suspended);
+        const ResourceNode::Health health = node->CaptureSaveState();
+        state.current = health.current;
+        state.max = health.max;
     }
     return state;
 }

@@ -181,6 +181,14 @@ void TweenService::StopRichHandShake(SceneObject* target)
     Stop(HitLean, target);
 }
 
+void TweenService::StopJolts(const SceneObject& target)
+{
+    if (const auto jolt = jolts.find(target.Id()); jolt != jolts.end()) {
+        jolt->second.lean.Kill();
+        jolt->second.shake.Kill();
+    }
+}
+
 void TweenService::Shake(SceneObject* target, bool useCritical)
 {
     PlayShake(target, ResolveShakeSettings(useCritical));

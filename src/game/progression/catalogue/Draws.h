@@ -40,6 +40,7 @@ public:
     std::size_t Pick(const std::vector<const Definition*>& pool) const
     {
         std::vector<float> weights;
+        weights.reserve(pool.size());
         for (const Definition* definition : pool)
             weights.push_back(Of(definition->rarity));
         return PickByWeight(weights);

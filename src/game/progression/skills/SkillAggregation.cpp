@@ -4,6 +4,7 @@
 #include "game/match/input/ClickManager.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/skills/SkillManager.h"
+#include "game/units/resources/IResourceHealthBonusListener.h"
 
 #include <cmath>
 
@@ -217,7 +218,8 @@ void SkillManager::RebuildSkillEffects()
 {
     const SkillStats before = stats;
     ResetAggregatedStats();
-    Aggregate(before);
+    AddUpEffects(before);
+    PassOnAggregate();
 }
 
 void SkillManager::ResetAggregatedStats()
@@ -233,24 +235,31 @@ void SkillManager::RecountEffects()
 {
     const bool damageWasArmed = secondTurnWaveDamageArmed;
     const int unspentSleepQuota = sleep.waveQuota;
-    Aggregate(std::exchange(stats, {}));
+    const SkillStats before = std::exchange(stats, {});
+    AddUpEffects(before);
+
     secondTurnWaveDamageArmed = damageWasArmed;
     sleep.waveQuota = std::min(unspentSleepQuota, stats.forcedSleepPerWave);
+    for (const auto& resource : resources)
+        resource->SuspendResourceHealthBonus(before.resourceHealthBonus - stats.resourceHealthBonus);
+    PassOnAggregate();
 }
 
-void SkillManager::Aggregate(const SkillStats& before)
+void SkillManager::AddUpEffects(const SkillStats& before)
 {
-    {
-        aggregating = true;
-        const ScopeExit finish([this] { aggregating = false; });
-        ForEachEffect([this](SkillBehaviour& behaviour, const SkillRuntimeContext& context) {
-            behaviour.Build(context, GetOwnedCountPublic(context.definition.skillId));
-        });
-        // A first-hit effect that has just come is ready at once; one that was used stays used.
-        pending.bonus = HasFirstClickBonus() && (pending.bonus || before.firstClickBonusMultiplier <= 1);
-        pending.critical = stats.firstClickCritUnlocked && (pending.critical || !before.firstClickCritUnlocked);
-        SkillEffectsRebuilt.Raise();
-    }
+    aggregating = true;
+    const ScopeExit finish([this] { aggregating = false; });
+    ForEachEffect([this](SkillBehaviour& behaviour, const SkillRuntimeContext& context) {
+        behaviour.Build(context, GetOwnedCountPublic(context.definition.skillId));
+    });
+    // A first-hit effect that has just come is ready at once; one that was used stays used.
+    pending.bonus = HasFirstClickBonus() && (pending.bonus || before.firstClickBonusMultiplier <= 1);
+    pending.critical = stats.firstClickCritUnlocked && (pending.critical || !before.firstClickCritUnlocked);
+    SkillEffectsRebuilt.Raise();
+}
+
+void SkillManager::PassOnAggregate()
+{
     RefreshKillCoinBonus();
     ApplyNightRestoreSetting();
     RefreshResourceHealthBonuses();

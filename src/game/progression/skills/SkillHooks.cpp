@@ -34,7 +34,6 @@ bool IsBossWave()
 
 void SkillManager::HandleWaveAboutToSpawn()
 {
-    suspendedResourceHealthBonus = 0;
     if (disabledSkillCountsCurrentWave.Entries().empty())
         return;
     disabledSkillCountsCurrentWave.Clear();

@@ -38,7 +38,6 @@ void SkillManager::Describe(Fields<SkillManager>& fields)
     fields.Include(&SkillManager::weights);
     fields.Add("debugForceSkill", &SkillManager::debugForceSkill);
     fields.Add("debugForcedSkills", &SkillManager::debugForcedSkills);
-    fields.Add("debugDrawKey", &SkillManager::debugDrawKey);
 }
 
 void SkillManager::Validate()
@@ -69,7 +68,7 @@ void SkillManager::OnStart()
 
 void SkillManager::OnUpdate()
 {
-    if (!debugDrawKey || !Input::WasKeyPressed(Key::T))
+    if (!Input::WasKeyPressed(Key::T))
         return;
     for (const SkillOption& option : DrawSkillOptions(3)) {
         Log::Info("Option: {} - {} (Cost: {}, Sell: {}, Rarity: {})", EnumName(option.id), option.name, option.cost,
@@ -130,6 +129,7 @@ bool SkillManager::TryRemoveSkill(const SkillOption& option, bool grantSellPrice
     if (!definition || !behaviour)
         return false;
 
+    DropExcessDisabledCopies(option.id, ownedSkillCounts.Of(option.id) - 1);
     ownedSkillCounts.Add(option.id, -1);
     const SkillRuntimeContext context(*this, *definition);
     if (const int left = ownedSkillCounts.Of(option.id); left > 0) {
@@ -166,11 +166,16 @@ void SkillManager::RegisterInventorySkill(SkillId id)
 void SkillManager::UnregisterInventorySkill(SkillId id)
 {
     inventorySkillCounts.Add(id, -1);
-    if (const int disabled = disabledSkillCountsCurrentWave.Of(id); disabled > inventorySkillCounts.Of(id)) {
+    DropExcessDisabledCopies(id, inventorySkillCounts.Of(id));
+    RefreshInventoryDamageBonus();
+}
+
+void SkillManager::DropExcessDisabledCopies(SkillId id, int copiesLeft)
+{
+    if (const int disabled = disabledSkillCountsCurrentWave.Of(id); disabled > copiesLeft) {
         disabledSkillCountsCurrentWave.Add(id, -disabled);
         RecountEffects();
     }
-    RefreshInventoryDamageBonus();
 }
 
 bool SkillManager::TryDisableRandomInventorySkillForCurrentWave()
@@ -188,9 +193,7 @@ bool SkillManager::TryDisableRandomInventorySkillForCurrentWave()
 
     disabledSkillCountsCurrentWave.Add(chosen->id, 1);
     Log::Info("Skill {} disabled for current wave.", EnumName(chosen->id));
-    const int bonusBefore = stats.resourceHealthBonus;
     RecountEffects();
-    suspendedResourceHealthBonus = SaturatingAdd(suspendedResourceHealthBonus, bonusBefore - stats.resourceHealthBonus);
     return true;
 }
 
@@ -210,7 +213,6 @@ void SkillManager::RestoreSaveData(const SaveGameManager::SkillSaveData& data)
     ownedSkillCounts.Clear();
     purchasedSkills.clear();
     disabledSkillCountsCurrentWave.Clear();
-    suspendedResourceHealthBonus = 0;
 
     // All copies of a skill come at once, so that no count in a file can make this slow.
     const SkillCounts owned = FromRecord(data.ownedSkills);

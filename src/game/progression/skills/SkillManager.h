@@ -44,6 +44,7 @@ public:
     void Validate() override;
     void OnCreate() override;
     void OnStart() override;
+    /// A development aid: the T key logs a draw of three offers.
     void OnUpdate() override;
 
     // The owned skills and the backpack: SkillManager.cpp
@@ -197,8 +198,6 @@ public:
     void RegisterResourceHealthListener(IResourceHealthBonusListener* listener);
     void UnregisterResourceHealthListener(IResourceHealthBonusListener* listener);
     int CurrentResourceHealthBonus() const { return stats.resourceHealthBonus; }
-    /// What sabotage has taken off that bonus since the wave began. A save counts it in, since it keeps no sabotage.
-    int SuspendedResourceHealthBonus() const { return suspendedResourceHealthBonus; }
     /// For good: neither a rebuild nor a sale takes it back.
     void UnlockResourceDeathPrevention();
     void TryApplyResourceDeathShield(IResourceHealthBonusListener* resource);
@@ -230,6 +229,8 @@ private:
     bool AddCopies(const SkillDefinition& definition, int count);
     void MarkPurchased(SkillId id);
     bool IsPurchased(SkillId id) const;
+    /// A skill that is left with fewer copies than are disabled works again.
+    void DropExcessDisabledCopies(SkillId id, int copiesLeft);
 
     /// Calls `call(behaviour, context)` for every skill with a copy that is not disabled, in the order acquired.
     template <class Call>
@@ -246,9 +247,10 @@ private:
     std::vector<const SkillDefinition*> OfferPool() const;
     std::vector<const SkillDefinition*> DebugPool() const;
 
-    /// Fills the emptied aggregate, which was `before`, and passes it on.
-    void Aggregate(const SkillStats& before);
-    /// For a change in which copies are disabled: unlike a rebuild, it arms nothing and cancels nothing.
+    /// Fills the emptied aggregate, which was `before`, and tells nobody.
+    void AddUpEffects(const SkillStats& before);
+    void PassOnAggregate();
+    /// For a change in which copies are disabled: unlike a rebuild, it arms, cancels and heals nothing.
     void RecountEffects();
     void PushShopDiscount() const;
 
@@ -280,8 +282,6 @@ private:
     /// Offers come only from `debugForcedSkills`.
     bool debugForceSkill = false;
     std::vector<SkillId> debugForcedSkills;
-    /// The T key logs a draw of three offers.
-    bool debugDrawKey = false;
 
     Catalogue<SkillDefinition> catalogue;
     std::vector<SkillInstance> activeSkills;
@@ -315,7 +315,6 @@ private:
 
     /// Each takes itself out when it is destroyed.
     std::vector<Ref<IResourceHealthBonusListener>> resources;
-    int suspendedResourceHealthBonus = 0;
     bool resourceDeathPreventUnlocked = false;
 };
 

@@ -12,7 +12,7 @@ std::vector<Ref<HumanBase>> LivingHumans(const HumanManager* run, bool (*wanted)
     std::vector<Ref<HumanBase>> humans;
     if (run) {
         run->ForEachLivingHuman([&](HumanBase& human) {
-            if (!human.IsDead() && (!wanted || wanted(&human)))
+            if (!wanted || wanted(&human))
                 humans.emplace_back(human);
         });
     }

@@ -166,7 +166,8 @@ void ResourceManager::SpreadHouseBonuses(HouseStructure* house)
 {
     if (house)
         house->SetBonuses(currentHouseReproductionBonus, currentHouseHealPercent);
-    ForEachLivingHuman([this](HumanBase& human) { EnsureTracker(human).SetReproductionBonus(TotalReproductionBonus()); });
+    ForEachLivingHuman(
+        [this](HumanBase& human) { EnsureTracker(human).SetReproductionBonus(TotalReproductionBonus()); });
 }
 
 void ResourceManager::HealAll() const

@@ -4,9 +4,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Format.h"
-#include "game/units/Sounds.h"
 #include "game/presentation/tweening/TweenService.h"
 #include "game/progression/enhancements/HealthCapacityReduceEnhanceBehaviour.h"
+#include "game/units/Sounds.h"
 #include "game/units/humans/HumanSkeletonAnimationManager.h"
 #include "game/units/overlays/HumanThoughtBubble.h"
 #include "game/units/traits/ResourceBonusTracker.h"

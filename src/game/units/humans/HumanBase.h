@@ -185,6 +185,7 @@ private:
     void SuppressIdleFacing();
     void StartSwaying();
     void StopSwaying();
+    void StopReeling();
     void PlayFootstep() const;
     Routine Fade(float from, float to, float duration);
 

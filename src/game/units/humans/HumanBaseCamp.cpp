@@ -1,13 +1,11 @@
 // A human's trips to the camp: the rest, retasking and reproduction.
 
-#include "game/units/humans/HumanBase.h"
-
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "game/match/run/HumanManager.h"
-#include "game/presentation/tweening/TweenService.h"
 #include "game/units/camp/ResourceManager.h"
+#include "game/units/humans/HumanBase.h"
 #include "game/units/overlays/HumanThoughtBubble.h"
 #include "game/units/resources/ResourceRetaskManager.h"
 #include "game/units/traits/ResourceBonusTracker.h"
@@ -25,8 +23,8 @@ Vec2 HumanBase::GetCampPosition() const
 
 void HumanBase::MarkWhereItStands()
 {
-    // A human that still leans from a hit is not quite there.
-    TweenService::StopRichHandShake(&Owner());
+    // A human that still reels from a hit is not quite there.
+    StopReeling();
     MarkWorkPosition(Owner().Position());
 }
 
@@ -129,8 +127,8 @@ HumanBase* HumanBase::TryReproduceAtCamp()
     // A copy takes the colours it finds for its own, and its parent is faded out.
     const float alpha = VisualAlpha();
     ApplyVisualAlpha(1);
-    HumanBase& clone =
-        Instantiate(reproductionTemplate ? *reproductionTemplate : *this, {.position = GetCampPosition(), .rotation = 0.0f});
+    HumanBase& clone = Instantiate(reproductionTemplate ? *reproductionTemplate : *this,
+                                   {.position = GetCampPosition(), .rotation = 0.0f});
     ApplyVisualAlpha(alpha);
 
     clone.SetCampPosition(GetCampPosition());

@@ -1,7 +1,5 @@
 // How a human takes a hit, shows it and dies.
 
-#include "game/units/humans/HumanBase.h"
-
 #include "engine/core/ScopeExit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +12,7 @@
 #include "game/progression/weapons/WeaponDefinition.h"
 #include "game/progression/weapons/WeaponManager.h"
 #include "game/units/Sounds.h"
+#include "game/units/humans/HumanBase.h"
 #include "game/units/humans/HumanSkeletonAnimationManager.h"
 #include "game/units/overlays/HumanThoughtBubble.h"
 #include "game/units/traits/TraitContainer.h"
@@ -142,9 +141,8 @@ void HumanBase::PlayHitVfx(bool detachFromPivotIfDying)
     const WeaponDefinition* weapon = WeaponManager::CurrentWeapon();
     if (!weapon)
         return;
-    const SceneObject* source = hit.criticalClick && weapon->CriticalHitVfxTemplate()
-                                    ? weapon->CriticalHitVfxTemplate()
-                                    : weapon->HitVfxTemplate();
+    const SceneObject* source = hit.criticalClick && weapon->CriticalHitVfxTemplate() ? weapon->CriticalHitVfxTemplate()
+                                                                                      : weapon->HitVfxTemplate();
     if (!source)
         return;
 
@@ -179,10 +177,11 @@ void HumanBase::Die()
     PlayDieSound();
 
     const auto tweens = TweenService::Instance();
-    const bool launched = tweens && tweens->TryPlayHumanDeathPhysics(
-                                        this, hit.sideSign, hit.criticalClick,
-                                        IfSet(useCustomDeathPhysicsSettings, customDeathPhysicsSettings),
-                                        IfSet(useCustomCriticalDeathPhysicsSettings, customCriticalDeathPhysicsSettings));
+    const bool launched =
+        tweens &&
+        tweens->TryPlayHumanDeathPhysics(
+            this, hit.sideSign, hit.criticalClick, IfSet(useCustomDeathPhysicsSettings, customDeathPhysicsSettings),
+            IfSet(useCustomCriticalDeathPhysicsSettings, customCriticalDeathPhysicsSettings));
     if (!launched) {
         HideAfterDeath();
         const auto audio = AudioManager::Instance();

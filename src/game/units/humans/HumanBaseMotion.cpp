@@ -1,12 +1,11 @@
 // How a human faces, walks and fades.
 
-#include "game/units/humans/HumanBase.h"
-
 #include "engine/core/Random.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
-#include "game/units/Sounds.h"
 #include "game/presentation/tweening/TweenService.h"
+#include "game/units/Sounds.h"
+#include "game/units/humans/HumanBase.h"
 #include "game/units/overlays/HumanHealthUIProvider.h"
 #include "game/units/overlays/HumanThoughtBubble.h"
 
@@ -106,6 +105,8 @@ Routine HumanBase::MoveToPositionSmooth(Vec2 target, float speedMultiplierOverri
         --idleFacingPauseCount;
         if (IsDead())
             return;
+        // A hit taken on the way would put it back to where it was then.
+        StopReeling();
         stepTo(target);
         StopSwaying();
     });
@@ -127,6 +128,12 @@ void HumanBase::StopSwaying()
 {
     TweenService::StopHumanWalkSway(&Owner());
     Owner().SetLocalRotation(0);
+}
+
+void HumanBase::StopReeling()
+{
+    if (const auto tweens = TweenService::Instance())
+        tweens->StopJolts(Owner());
 }
 
 void HumanBase::PlayFootstep() const

@@ -204,7 +204,8 @@ void HumanThoughtBubble::CleanUpActiveBubble()
 const HumanThoughtBubble::ThoughtBubbleConfig* HumanThoughtBubble::ConfigFor(ThoughtState state) const
 {
     // Of two configs that name the same state, the later one counts.
-    for (const auto* config : {&deathConfig, &criticalConfig, &hitConfig, &returningConfig, &targetingConfig, &idleConfig}) {
+    for (const auto* config :
+         {&deathConfig, &criticalConfig, &hitConfig, &returningConfig, &targetingConfig, &idleConfig}) {
         if (config->state == state)
             return config;
     }

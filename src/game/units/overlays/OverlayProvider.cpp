@@ -29,7 +29,7 @@ void OverlayProvider::Describe(Fields<OverlayProvider>& fields)
 }
 
 OverlayBinder* OverlayProvider::CopyUnderCanvas(const OverlayBinder& source, std::string_view canvasRole,
-                                              std::string_view canvasName)
+                                                std::string_view canvasName)
 {
     if (!targetCanvas)
         targetCanvas = FindCanvas(canvasName);

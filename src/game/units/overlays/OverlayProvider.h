@@ -23,7 +23,8 @@ protected:
     /// A copy of `source` under the target canvas, else the canvas of that name, else the first one in the scene. With
     /// no canvas at all it warns that it could not resolve `canvasRole`, and gives null.
     template <class Binder>
-    Binder* CreateOverlay(const Binder& source, std::string_view canvasRole = "target canvas", std::string_view canvasName = {})
+    Binder* CreateOverlay(const Binder& source, std::string_view canvasRole = "target canvas",
+                          std::string_view canvasName = {})
     {
         return static_cast<Binder*>(CopyUnderCanvas(source, canvasRole, canvasName));
     }
@@ -32,7 +33,8 @@ protected:
     void Warn(std::string_view problem) const;
 
 private:
-    OverlayBinder* CopyUnderCanvas(const OverlayBinder& source, std::string_view canvasRole, std::string_view canvasName);
+    OverlayBinder* CopyUnderCanvas(const OverlayBinder& source, std::string_view canvasRole,
+                                   std::string_view canvasName);
 
     Ref<Canvas> targetCanvas;
 

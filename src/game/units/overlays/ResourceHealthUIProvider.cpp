@@ -48,7 +48,8 @@ void ResourceHealthUIProvider::FillBar() const
     if (!Overlay())
         return;
     const auto* node = Owner().Get<ResourceNode>();
-    Overlay()->As<HumanHealthUIBinder>()->SetManualStats(node ? node->CurrentHealth() : 0, node ? node->MaxHealth() : 1, 0);
+    Overlay()->As<HumanHealthUIBinder>()->SetManualStats(node ? node->CurrentHealth() : 0, node ? node->MaxHealth() : 1,
+                                                         0);
 }
 
 } // namespace tapgrove

@@ -15,6 +15,9 @@ public:
 
     /// Replaces the bonus in force. A rise is also healed.
     virtual void ApplyResourceHealthBonus(int bonus) = 0;
+    /// Sets part of the bonus aside for a while; a negative amount brings it back. Its return heals nothing, and only
+    /// gives back the health that did not fit without it.
+    virtual void SuspendResourceHealthBonus(int amount) = 0;
     /// Gives the amount healed.
     virtual int HealResource(int amount) = 0;
     /// Raises the maximum alone.

@@ -1,8 +1,8 @@
 // The little in which `ResourceTree`, `Mineral` and `BerryBush` differ.
 
 #include "engine/content/Fields.h"
-#include "game/units/Sounds.h"
 #include "game/progression/skills/SkillManager.h"
+#include "game/units/Sounds.h"
 #include "game/units/resources/BerryBush.h"
 #include "game/units/resources/Mineral.h"
 #include "game/units/resources/ResourceTree.h"

@@ -28,7 +28,8 @@ void ResourceNode::Describe(Fields<ResourceNode>& fields)
 std::vector<ResourceNode*> ResourceNode::FindLive(ResourceCategory category)
 {
     std::vector<ResourceNode*> nodes = Scene::FindAll<ResourceNode>();
-    std::erase_if(nodes, [category](const ResourceNode* node) { return node->category != category || node->IsDepleted(); });
+    std::erase_if(nodes,
+                  [category](const ResourceNode* node) { return node->category != category || node->IsDepleted(); });
     return nodes;
 }
 
@@ -131,14 +132,30 @@ void ResourceNode::ApplyResourceHealthBonus(int bonus)
     currentHealth = std::min(SaturatingAdd(currentHealth, rise), maxHealth);
 }
 
+void ResourceNode::SuspendResourceHealthBonus(int amount)
+{
+    const int before = currentHealth;
+    const int returning = std::clamp(-amount, 0, suspended.current);
+    ApplyResourceHealthBonus(SaturatingSubtract(appliedResourceBonus, amount));
+    currentHealth = std::min(SaturatingAdd(before, returning), maxHealth);
+    suspended = {SaturatingAdd(suspended.current, before - currentHealth),
+                 std::max(0, SaturatingAdd(suspended.max, amount))};
+}
+
 void ResourceNode::IncreaseCapacity(int amount)
 {
     baseMaxHealth = SaturatingAdd(baseMaxHealth, std::max(0, amount));
     maxHealth = SaturatingAdd(baseMaxHealth, appliedResourceBonus);
 }
 
+ResourceNode::Health ResourceNode::CaptureSaveState() const
+{
+    return {SaturatingAdd(currentHealth, suspended.current), SaturatingAdd(maxHealth, suspended.max)};
+}
+
 void ResourceNode::ApplySaveState(int current, int max)
 {
+    suspended = {};
     const auto skills = SkillManager::Instance();
     appliedResourceBonus = skills ? std::max(0, skills->CurrentResourceHealthBonus()) : 0;
     baseMaxHealth = std::max(1, SaturatingSubtract(max, appliedResourceBonus));

@@ -16,6 +16,11 @@ class ResourceShieldController;
 /// A tree, a mineral or a bush: health that the workers take and carry home. At 0 it is destroyed.
 class ResourceNode : public IResourceHealthBonusListener, public IHoverInfoProvider {
 public:
+    struct Health {
+        int current = 0;
+        int max = 0;
+    };
+
     static void Describe(Fields<ResourceNode>& fields);
 
     /// The nodes of a category in the scene that still have health, in creation order.
@@ -32,6 +37,8 @@ public:
 
     /// Gives the health that was taken: 0 when the node is empty or shielded, or the strike misses.
     int Strike(int damage, HumanBase* striker = nullptr);
+    /// With what is suspended counted in, since a save keeps no suspension.
+    Health CaptureSaveState() const;
     /// `max` includes the skill engine's health bonus.
     void ApplySaveState(int current, int max);
 
@@ -39,6 +46,7 @@ public:
     float ResourceHealthFraction() const override;
     ResourceCategory Category() const override { return category; }
     void ApplyResourceHealthBonus(int bonus) override;
+    void SuspendResourceHealthBonus(int amount) override;
     int HealResource(int amount) override;
     void IncreaseCapacity(int amount) override;
 
@@ -70,6 +78,8 @@ private:
     /// The maximum without the skill bonus.
     int baseMaxHealth = 1;
     int appliedResourceBonus = 0;
+    /// What the suspended part of the bonus took with it.
+    Health suspended;
 };
 
 } // namespace tapgrove

@@ -87,16 +87,20 @@ void TraitManager::InitializeTraits()
     traits.clear();
     bossTraits.clear();
     RegisterTrait(FertilityBoost, make_shared<FertilityBoostTrait>(fertilityBonus), enableFertilityTrait);
-    RegisterTrait(LumberjackChopBoost, make_shared<LumberjackChopBoostTrait>(lumberjackChopBonus), enableLumberjackTrait);
+    RegisterTrait(LumberjackChopBoost, make_shared<LumberjackChopBoostTrait>(lumberjackChopBonus),
+                  enableLumberjackTrait);
     RegisterTrait(MinerArmor, make_shared<MinerArmorTrait>(minerArmorMultiplier), enableMinerTrait);
     RegisterTrait(CampHeal, make_shared<CampHealTrait>(campHealPercent), enableCampHealTrait);
     RegisterTrait(CampArmor, make_shared<CampArmorTrait>(campArmorPercent), enableCampArmorTrait);
     RegisterTrait(LowResourceFocus, make_shared<LowResourceFocusTrait>(), enableLowResourceTrait);
     RegisterTrait(ClickShock, make_shared<ClickShockTrait>(clickShockDamage), enableClickShockTrait);
-    RegisterTrait(ResourceAnnihilator, make_shared<ResourceAnnihilatorTrait>(resourceAnnihilatorStatRatio), enableResourceAnnihilatorTrait);
+    RegisterTrait(ResourceAnnihilator, make_shared<ResourceAnnihilatorTrait>(resourceAnnihilatorStatRatio),
+                  enableResourceAnnihilatorTrait);
     RegisterTrait(SkillSabotage, make_shared<SkillSabotageTrait>(), enableSkillSabotageTrait);
-    RegisterTrait(LumberjackVengeance, make_shared<LumberjackVengeanceTrait>(lumberjackVengeanceBonus), enableLumberjackVengeanceTrait);
-    RegisterTrait(BerryFortitude, make_shared<BerryFortitudeTrait>(berryFortitudeMultiplier), enableBerryFortitudeTrait);
+    RegisterTrait(LumberjackVengeance, make_shared<LumberjackVengeanceTrait>(lumberjackVengeanceBonus),
+                  enableLumberjackVengeanceTrait);
+    RegisterTrait(BerryFortitude, make_shared<BerryFortitudeTrait>(berryFortitudeMultiplier),
+                  enableBerryFortitudeTrait);
     RegisterTrait(BirthBossTrait, make_shared<GuaranteedBirthTrait>(), enableGuaranteedBirthTrait);
     RegisterTrait(AllRounder, make_shared<AllRounderTrait>(allRounderBonusDamage), enableAllRounderTrait);
 }

@@ -106,7 +106,8 @@ void CampArmorTrait::OnOwnerArrivedAtCamp(HumanBase& human, TraitContainer& cont
 }
 
 LowResourceFocusTrait::LowResourceFocusTrait()
-    : WorkerTrait({"lowresource", "Calculated Hunter", "Prioritize attacking the resource with the lowest health/durability."})
+    : WorkerTrait(
+          {"lowresource", "Calculated Hunter", "Prioritize attacking the resource with the lowest health/durability."})
 {}
 
 void LowResourceFocusTrait::OnApply(HumanBase& human) const
@@ -115,7 +116,10 @@ void LowResourceFocusTrait::OnApply(HumanBase& human) const
 }
 
 ClickShockTrait::ClickShockTrait(int damage)
-    : WorkerTrait(damage > 0 ? Texts{"clickshock", "余震冲击", "Clicking deals an additional random {0} damage to a resource.", {damage}}
+    : WorkerTrait(damage > 0 ? Texts{"clickshock",
+                                     "余震冲击",
+                                     "Clicking deals an additional random {0} damage to a resource.",
+                                     {damage}}
                              : Texts{"clickshock", "余震冲击", "No extra damage on click", {}, ".none"}),
       damage(damage)
 {}
@@ -131,8 +135,10 @@ void ClickShockTrait::OnManualClick(HumanBase& human, TraitContainer&) const
 }
 
 ResourceAnnihilatorTrait::ResourceAnnihilatorTrait(float statRatio)
-    : WorkerTrait({"resourceannihilator", "Explosive Destroyer",
-                   "Destroys the entire resource when attacking and dies immediately; Health and Armor ×{0:P0}.", {statRatio}}),
+    : WorkerTrait({"resourceannihilator",
+                   "Explosive Destroyer",
+                   "Destroys the entire resource when attacking and dies immediately; Health and Armor ×{0:P0}.",
+                   {statRatio}}),
       statRatio(statRatio)
 {}
 
@@ -148,7 +154,8 @@ void ResourceAnnihilatorTrait::TriggerSelfDestruct(HumanBase& human)
 }
 
 SkillSabotageTrait::SkillSabotageTrait()
-    : HumanTrait({"skillsabotage", "Skill Disruption", "On spawn, randomly disables one backpack skill for the current wave."})
+    : HumanTrait(
+          {"skillsabotage", "Skill Disruption", "On spawn, randomly disables one backpack skill for the current wave."})
 {}
 
 void SkillSabotageTrait::OnApply(HumanBase& /*human*/) const
@@ -158,8 +165,9 @@ void SkillSabotageTrait::OnApply(HumanBase& /*human*/) const
 }
 
 LumberjackVengeanceTrait::LumberjackVengeanceTrait(int bonusPerHit)
-    : WorkerTrait({"lumberjackvengeance", "Blood Debt Logging", "When taking health damage, tree damage .", {bonusPerHit}},
-                  HumanProfession::Lumberjack),
+    : WorkerTrait(
+          {"lumberjackvengeance", "Blood Debt Logging", "When taking health damage, tree damage .", {bonusPerHit}},
+          HumanProfession::Lumberjack),
       bonusPerHit(bonusPerHit)
 {}
 
@@ -169,7 +177,8 @@ void LumberjackVengeanceTrait::OnOwnerDamaged(HumanBase& human, TraitContainer&,
 }
 
 BerryFortitudeTrait::BerryFortitudeTrait(float hpMultiplier)
-    : WorkerTrait({"berryfortitude", "Berry Resilience", "Health  Multiplier", {hpMultiplier}}, HumanProfession::BerryPicker),
+    : WorkerTrait({"berryfortitude", "Berry Resilience", "Health  Multiplier", {hpMultiplier}},
+                  HumanProfession::BerryPicker),
       hpMultiplier(hpMultiplier)
 {}
 
