@@ -7,7 +7,7 @@ constexpr std::string_view Objects = R"([
     {"name": "Camera", "components": {"Camera": {}}},
     {"name": "Tweens", "components": {"TweenService": {"coinFxTemplate": "fx/FlyingCoin"}}},
     {"include": "gameplay/Progression"},
-    {"include": "gameplay/Wallet"},
+    {"include": "gameplay/Wallet", "components": {"ShopManager": {"refreshBaseCost": 1, "refreshCostIncrease": 1}}},
     {"name": "Back", "components": {"Canvas": {"sortingOrder": 100}}, "children": [{"include": "gameplay/Offers"}]},
     {"name": "Middle", "components": {"Canvas": {"sortingOrder": 200}}, "children": [{"include": "gameplay/Belongings"}]},
     {"name": "Front", "components": {"Canvas": {"sortingOrder": 1000}}, "children": [{"include": "gameplay/Focus"}]}

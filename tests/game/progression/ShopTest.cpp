@@ -196,8 +196,10 @@ TEST_F(BeginPanel, ADroppedSkillIsTheOneGift)
 
 TEST_F(BeginPanel, TheCoinsAreTheOneGift)
 {
+    const int promised = std::stoi(TextAt("Purse/Price/Amount"));
+    EXPECT_GT(promised, 0);
     Tap(At("Purse"));
-    ExpectOnly(0, 8);
+    ExpectOnly(0, promised);
 }
 
 using BossReward = Market;

@@ -65,6 +65,12 @@ TEST_F(CampTest, MetalAndBerriesReachTheLivingAndThoseWhoComeLaterOnce)
     }
     EXPECT_EQ(aloof.GetArmorValue(), 0);
     EXPECT_EQ(aloof.HP(), 30);
+
+    // A restored stockpile gives only what is still missing.
+    ResourceManager::Instance()->ApplySaveData(-4, 3, 1);
+    EXPECT_EQ(ResourceManager::Instance()->Timber(), 0);
+    EXPECT_EQ(early.GetArmorValue(), 9);
+    EXPECT_EQ(early.HP(), 45);
 }
 
 TEST_F(CampTest, TheCounterFollowsTheStockpileAndTheLanguageAndSurvivesABadFormat)

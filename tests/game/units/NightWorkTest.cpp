@@ -2,6 +2,9 @@
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
+#include "game/progression/skills/SkillManager.h"
+
+#include <set>
 
 namespace tapgrove {
 namespace {
@@ -81,6 +84,38 @@ TEST_F(NightWorkTest, ADeathAtAnyMomentEndsItsWorkThereAndTheNightEnds)
         EXPECT_EQ(tree.CurrentHealth(), treeHealth);
         EXPECT_EQ(ResourceManager::Instance()->Timber(), timber);
         EXPECT_TRUE(Living().empty());
+    }
+}
+
+TEST_F(NightWorkTest, APickerKilledByItsOwnHarvestBringsNothingHome)
+{
+    Content::Spawn(R"({"components": {"SkillManager": {}}})").Get<SkillManager>()->AddBerryKillChance(1);
+    const ResourceNode& bush = Plant("BerryBush", 10);
+    Place("BerryPicker", {2, 0}, {BossTraitId::BirthBossTrait});
+    PlayNight();
+    Wait(6);
+    EXPECT_EQ(bush.CurrentHealth(), 9);
+    EXPECT_EQ(ResourceManager::Instance()->Berry(), 0);
+    EXPECT_TRUE(Living().empty());
+}
+
+TEST_F(NightWorkTest, NodesAreChosenAtRandomAndAHunterPicksAmongTheWeakest)
+{
+    for (const bool hunter : {false, true}) {
+        ClearField();
+        ResourceNode* const nodes[] = {&Plant("Mineral", 50, {5, 0}), &Plant("Mineral", 20, {-5, 0}),
+                                       &Plant("Mineral", 20, {0, 4})};
+        Worker& human = Place("Miner");
+        TraitContainer::Of(human).SetPreferLowestResource(hunter);
+        std::set<int> struck;
+        for (int night = 0; night < 20; ++night) {
+            PlayNight();
+            for (int i = 0; i < 3; ++i) {
+                if (nodes[i]->HealResource(1) > 0)
+                    struck.insert(i);
+            }
+        }
+        EXPECT_EQ(struck, hunter ? (std::set{1, 2}) : (std::set{0, 1, 2}));
     }
 }
 

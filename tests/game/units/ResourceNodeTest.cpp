@@ -56,6 +56,11 @@ TEST_F(ResourceNodeTest, AShieldStopsOneLethalHitAndAllOthersThatDay)
     EXPECT_EQ(Scene::FindObject("ShieldIndicator"), nullptr);
     tree.Shield().ResetForNewDay();
     EXPECT_EQ(tree.Strike(3), 3);
+
+    ResourceNode& mineral = Plant("Mineral", 1);
+    mineral.Shield().ApplyShield();
+    mineral.Shield().ClearAllShields();
+    EXPECT_EQ(mineral.Strike(1), 1);
 }
 
 TEST_F(ResourceNodeTest, DepletionNeedsEveryKindGoneAndIsNotRaisedByLeavingTheScene)

@@ -190,6 +190,10 @@ TEST_F(TraitTest, OnlyBossesDrawDisabledTraitsAndNobodyThoseOfAnotherProfession)
     EXPECT_EQ(TraitContainer::Of(miner).Traits().size(), 9u);
     traits->AssignBossRandomTraits(&miner, 20, true);
     EXPECT_EQ(TraitContainer::Of(miner).Traits().size(), 10u);
+
+    // Saved names are taken as they are, whatever the profession.
+    traits->AssignTraitsByTypeNames(&miner, {"", "Nonsense", "BerryFortitudeTrait"}, true);
+    EXPECT_THAT(TraitContainer::Of(miner).TraitTypeNames(), testing::ElementsAre("BerryFortitudeTrait"));
 }
 
 TEST_F(TraitTest, ARestoredHumanIsExactlyAsSavedOverABaseThatAgrees)

@@ -181,12 +181,11 @@ void TweenService::StopRichHandShake(SceneObject* target)
     Stop(HitLean, target);
 }
 
-void TweenService::StopJolts(const SceneObject& target)
+void TweenService::StopJolts(SceneObject& target)
 {
-    if (const auto jolt = jolts.find(target.Id()); jolt != jolts.end()) {
-        jolt->second.lean.Kill();
+    StopRichHandShake(&target);
+    if (const auto jolt = jolts.find(target.Id()); jolt != jolts.end())
         jolt->second.shake.Kill();
-    }
 }
 
 void TweenService::Shake(SceneObject* target, bool useCritical)

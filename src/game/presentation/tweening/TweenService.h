@@ -50,7 +50,7 @@ public:
     Tween PlayRichHandShake(SceneObject* target, Vec2 impactForce, const WeaponLeanConfig& config, bool useCritical);
     static void StopRichHandShake(SceneObject* target);
     /// Ends both the lean and the shake, which puts the target back where they found it.
-    void StopJolts(const SceneObject& target);
+    void StopJolts(SceneObject& target);
 
     /// Shakes the position as the selected weapon does, but for the values given.
     void Shake(SceneObject* target, bool useCritical = false);

@@ -32,7 +32,7 @@ public:
     {}
 
     /// The card's text for that many copies.
-    std::string GetDescription(const SkillRuntimeContext& context, int stackCount) const;
+    virtual std::string GetDescription(const SkillRuntimeContext& context, int stackCount) const;
 
 protected:
     /// What the description's placeholders stand for. `stackCount` is at least 1.

@@ -22,7 +22,6 @@ public:
     void Initialize(ResourceManager* builder, float bonus, float heal, int hp);
     void ApplyClickDamage(int amount);
 
-    int CurrentHP() const { return currentHP; }
     float GetReproductionBonus() const { return reproductionBonus; }
     float GetHealPercent() const { return healPercent; }
     void SetBonuses(float bonus, float heal);

@@ -2,6 +2,7 @@
 
 #include "engine/content/Assets.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 #include "game/presentation/IHoverInfoProvider.h"
@@ -10,6 +11,7 @@
 #include "game/units/humans/HumanProfession.h"
 #include "game/units/humans/ReservedSpots.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,6 +149,19 @@ public:
     Event<> EndActionDelayStarted;
 
 protected:
+    /// Shuffles the items from `startIndex` up to, but without, `endIndex`.
+    template <class T>
+    static void ShuffleRange(std::vector<T>& list, std::size_t startIndex, std::size_t endIndex)
+    {
+        for (std::size_t end = std::min(endIndex, list.size()); end > startIndex + 1; --end)
+            std::swap(list[end - 1], list[startIndex + Random::Rules().Index(end - startIndex)]);
+    }
+    template <class T>
+    static void ShuffleList(std::vector<T>& list)
+    {
+        ShuffleRange(list, 0, list.size());
+    }
+
     virtual std::string ResolveDisplayName() const;
     virtual std::string ResolveDamageInfo() const { return {}; }
     virtual void OnArrivedAtCamp();

@@ -3,7 +3,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
-#include "game/progression/catalogue/Draws.h"
 #include "game/units/camp/ResourceManager.h"
 #include "game/units/resources/ResourceNode.h"
 #include "game/units/resources/ResourceWorkerLink.h"
@@ -113,7 +112,7 @@ std::vector<ResourceNode*> Worker::NodesInOrderOfChoice() const
         Log::Error("{}: tag '{}' is not defined. {}", Owner().Name(), work.nodeTag, error.what());
     }
 
-    KeepRandom(nodes, static_cast<int>(nodes.size()));
+    ShuffleList(nodes);
     if (TraitContainer::Of(*this).PreferLowestResource()) {
         // Equals stay shuffled.
         std::stable_sort(nodes.begin(), nodes.end(), [](const ResourceNode* a, const ResourceNode* b) {
