@@ -155,6 +155,8 @@ void Engine::Receive(const DeviceEvent& event)
     case Kind::Leave:
         // These begin nothing, and the app must hear the end of a press that it saw begin.
         Input::Enqueue(event);
+        if (SystemOverlay* const overlay = SystemOverlay::Current())
+            overlay->OnHover(event.touch || event.kind == Kind::Leave ? std::nullopt : std::optional(event.position));
         break;
     }
 }

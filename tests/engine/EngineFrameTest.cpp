@@ -53,11 +53,13 @@ struct Strip : SystemOverlay {
         ++presses;
         fullScreen = false;
     }
+    void OnHover(std::optional<Vec2> point) override { hover = point; }
     void OnEscape() override { fullScreen = false; }
     std::vector<TapArea> TapAreas() const override { return {{"Ad/Close", Area}}; }
 
     bool fullScreen = false;
     int presses = 0;
+    std::optional<Vec2> hover;
 };
 
 class EngineFrame : public EngineTest {
@@ -151,6 +153,8 @@ TEST_F(EngineFrame, AFullScreenOverlaySuspendsTheAppAndWhatClosesItGoesNoFurther
     Frames();
     EXPECT_TRUE(Look().ad);
     EXPECT_FALSE(Look().ByPath("Button").value().tappable);
+    MoveTo({30, 40});
+    EXPECT_EQ(strip.hover, Vec2(30, 40));
     Background();
     Foreground();
     EXPECT_EQ(story, "pause ");

@@ -166,6 +166,18 @@ TEST_F(SplashScenario, SilentRemoteConfigurationHoldsItForFifteenSeconds)
     EXPECT_THAT(Events("splash_"), ElementsAre(R"(splash_loading_end {"duration":"18"})"));
 }
 
+TEST_F(SplashScenario, AnAdNetworkThatNeverStartsOrNeverShowsDoesNotKeepThePlayerOut)
+{
+    // Ten seconds for the network, where it is silent; then three of the menu and three for the show.
+    for (const auto& [network, seconds] :
+         {std::pair{R"({"starts": false})", 16}, {R"({"All": {"failure": "ShowSilent"}})", 6}}) {
+        dataFolder.Write("ad-network.json", network);
+        Launch();
+        EXPECT_EQ(WaitForEnd(), seconds) << network;
+        TapText("New Game");
+    }
+}
+
 TEST_F(SplashScenario, WhileAgeConsentIsOpenItLoadsTheMRecForThreeSeconds)
 {
     Install(R"({"app_age_consent_active": "true", "ad_openad_active": "false"})");
@@ -209,6 +221,15 @@ TEST_F(AdScenario, AResultBringsAnInterstitialThatHoldsThePanelAndIsPaidFor)
                             "ad_inters_load {" + unit + "}",
                             "ad_inters_load_success {" + unit + R"(,"duration":"1","ad_source":"Acorn"})"));
     EXPECT_THAT(AttributionLines(dataFolder), Contains(AllOf(HasSubstr("0.03"), HasSubstr("game_win"))));
+}
+
+TEST_F(AdScenario, LongRunLostByIdlingEndsWithAnInterstitial)
+{
+    LaunchToField();
+    while (player.WaitForPrompt() == Player::Prompt::Turn)
+        player.EndTurn();
+    EXPECT_EQ(player.LastResult(), Player::Result::Lost);
+    EXPECT_THAT(Events("ad_inters_show_completed"), ElementsAre(HasSubstr(R"("game_lose","status":"ShowOk")")));
 }
 
 TEST_F(AdScenario, EachGateKeepsTheResultInterstitialAway)
@@ -364,13 +385,11 @@ TEST_F(AdScenario, TheCollapsibleBannerOnceOnComesUpAndItsButtonPutsItAway)
     EXPECT_THAT(Events("ad_impression"), ElementsAre(HasSubstr(R"("ad_format":"Banner")")));
 }
 
-TEST_F(AdScenario, TheSplashAndTheAdsSpeakTheSavedLanguage)
+TEST_F(AdScenario, TheAdsSpeakTheSavedLanguage)
 {
     dataFolder.Write("prefs.json", R"({"Language": "zh-Hans"})");
     Launch();
-    Wait(1);
-    EXPECT_TRUE(Look().Shows("加载中"));
-    EXPECT_TRUE(AdComes(4) && Look().Shows("测试广告\n开屏广告"));
+    EXPECT_TRUE(AdComes(5) && Look().Shows("测试广告\n开屏广告"));
 }
 
 } // namespace

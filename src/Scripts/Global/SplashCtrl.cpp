@@ -9,6 +9,7 @@
 #include "PelluxSDK/Scripts/Utilities/SdkScreenUtils.h"
 #include "Scripts/Global/GlobalManager.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -156,8 +157,7 @@ void SplashCtrl::Advance(float share)
 void SplashCtrl::ShowProgress(float value) const
 {
     if (textProgress)
-        textProgress->SetText(
-            FormatOr(LocalizedText("splash.loading").Text(), "Loading {0}%", RoundToInt(value * 100)));
+        textProgress->SetText(Format("Loading {0}%", RoundToInt(value * 100)));
     if (progressBar)
         progressBar->SetFillAmount(value);
 }

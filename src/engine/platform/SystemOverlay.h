@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     /// A press there is the overlay's: the app sees neither it nor its release.
     virtual bool Covers(Vec2 point) const = 0;
     virtual void OnPress(Vec2 point) = 0;
+    /// Where the mouse has gone; empty for a finger, or when it has left the window.
+    virtual void OnHover(std::optional<Vec2> /*point*/) {}
     /// Only while full screen.
     virtual void OnEscape() = 0;
 

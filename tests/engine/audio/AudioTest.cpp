@@ -84,15 +84,15 @@ TEST_F(AudioTest, APitchChangeBendsAOneShotThatIsSounding)
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, ALoopIsHeardOnceTheOutputOpensAndHoldsWhileSuspended)
+TEST_F(AudioTest, ALoopIsHeardOnceTheOutputOpensAndHoldsWhileTheAppIsPaused)
 {
     SceneObject& music = Content::Spawn(R"({"components": {"AudioSource": {"clip": "tone", "loop": true}}})");
     Wait(1.5);
     Audio::Open(AudioOutput::Loopback);
     EXPECT_GT(Hear().peak.x, 0.1f);
-    Audio::Suspend();
+    Background();
     EXPECT_LT(Hear().peak.x, 0.001f);
-    Audio::Resume();
+    Foreground();
     Audio::Listen(2);
     EXPECT_GT(Hear().peak.x, 0.1f);
     music.Destroy();

@@ -149,7 +149,7 @@ void LocalAdNetwork::Update()
 void LocalAdNetwork::Draw(Painter& painter)
 {
     if (showing)
-        return showing->look.DrawFullScreen(painter);
+        return showing->look.DrawFullScreen(painter, mouse && TestAd::CloseButtonRect().Contains(*mouse));
     for (const std::shared_ptr<View>& view : views) {
         if (view->onScreen)
             view->look.DrawView(painter, RectOf(*view));

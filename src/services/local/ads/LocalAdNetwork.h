@@ -42,6 +42,7 @@ public:
     bool IsFullScreen() const override { return showing.has_value(); }
     bool Covers(Vec2 point) const override { return ViewAt(point) != nullptr; }
     void OnPress(Vec2 point) override;
+    void OnHover(std::optional<Vec2> point) override { mouse = point; }
     void OnEscape() override { CloseAd(); }
     std::vector<TapArea> TapAreas() const override;
 
@@ -101,6 +102,7 @@ private:
 
     std::vector<Fill> fills;
     std::optional<FullScreenShow> showing;
+    std::optional<Vec2> mouse;
     /// Back to front.
     std::vector<std::shared_ptr<View>> views;
 

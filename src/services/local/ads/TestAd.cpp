@@ -25,6 +25,7 @@ constexpr Rect Poster{{-670, -300}, {-30, 212}};
 constexpr Rect Sheet{{10, -310}, {680, 222}};
 constexpr Vec2 CloseSize{150, 156};
 constexpr float CloseMargin = 28;
+constexpr float HoverSwell = 1.08f;
 
 Rect Inset(const Rect& rect, float left, float top, float right, float bottom)
 {
@@ -110,7 +111,7 @@ std::string TestAd::Words() const
     return std::string(Trim(Join({title.text, format.text, note.text, hint.text}, "\n")));
 }
 
-void TestAd::DrawFullScreen(Painter& painter)
+void TestAd::DrawFullScreen(Painter& painter, bool isCloseHovered)
 {
     const Vec2 screen = painter.ScreenSize();
     painter.FillRect({}, {Vec2(0), screen}, Blue);
@@ -131,8 +132,9 @@ void TestAd::DrawFullScreen(Painter& painter)
     note.Draw(painter, design, Inset(Sheet, 50, 240, 50, 130), Style(38, Ink));
     hint.Draw(painter, design, Inset(Sheet, 40, 416, 40, 40), Style(40, Blue));
 
-    const Affine corner = Affine::From(CloseButtonRect().min, 0, Vec2(DesignScale()));
-    const Rect close{Vec2(0), CloseSize};
+    const Affine corner =
+        Affine::From(CloseButtonRect().Center(), 0, Vec2(DesignScale() * (isCloseHovered ? HoverSwell : 1)));
+    const Rect close = Rect::Around(Vec2(0), CloseSize);
     painter.DrawSliced(button, corner, close);
     painter.DrawStretched(cross, corner, Inset(close, 27, 24, 27, 36));
 }

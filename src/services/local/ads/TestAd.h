@@ -27,7 +27,7 @@ public:
     /// All that it says, a line each.
     std::string Words() const;
 
-    void DrawFullScreen(Painter& painter);
+    void DrawFullScreen(Painter& painter, bool isCloseHovered);
     void DrawView(Painter& painter, const Rect& rect);
 
 private:

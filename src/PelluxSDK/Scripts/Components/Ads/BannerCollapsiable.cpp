@@ -62,6 +62,9 @@ void BannerCollapsiable::AdoptUnit()
     const AbstractBanner* unit = AdsManager::GetMRecByName(Settings::BannerCollAdName());
     if (!unit)
         return SdkLogger::LogError(Format("BannerCollapsiable: {0} was not found.", Settings::BannerCollAdName()));
+    if (!unit->IsMRec())
+        return SdkLogger::LogError(
+            Format("BannerCollapsiable: {0} {1} wrong format.", unit->Config.Name, unit->Config.Size));
 
     _adMrecName = unit->Config.Name;
     const bool atTop = Data::IsAtTop(unit->Config.Position);

@@ -94,9 +94,13 @@ void AbstractNetworkManager::HandleShow(const ShowRequest& request)
 void AbstractNetworkManager::ExecuteShowDone(const ShowRequest& request, Name adName, const Data::AdData& data,
                                              AdShowStatus status)
 {
+    const bool logsFirst = request.type == AdUnitType::OpenAd;
+    if (logsFirst)
+        TraceAnswer(ShowOperation(request.type), adName, status);
     request.onAdShowDone(status, false);
     AdsManagerCallbacks::RaiseCompleted(data, status);
-    TraceAnswer(ShowOperation(request.type), adName, status);
+    if (!logsFirst)
+        TraceAnswer(ShowOperation(request.type), adName, status);
 }
 
 Routine AbstractNetworkManager::CoDelayShow(Ref<AbstractFullScreenAd> unit, ShowRequest request)

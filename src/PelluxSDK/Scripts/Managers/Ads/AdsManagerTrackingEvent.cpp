@@ -2,6 +2,7 @@
 
 #include "PelluxSDK/Scripts/Managers/Ads/AdsManagerCallbacks.h"
 #include "PelluxSDK/Scripts/Managers/AnalyticsManager.h"
+#include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
 #include "PelluxSDK/Scripts/Managers/TiktokManager.h"
 #include "engine/core/Strings.h"
 
@@ -12,12 +13,24 @@ namespace {
 namespace Keys = SdkKeys::Event;
 namespace Property = SdkKeys::UserProperty;
 using Data::AdData;
+using UserData = DataSdkManager::UserData;
+
+/// A count of ads in the user's data, and the user property that mirrors it.
+struct Counter {
+    std::string_view property;
+    int (*get)();
+    void (*set)(int);
+};
+
+constexpr Counter InterstitialCount{Property::AdInterstitial, UserData::AdInterstitial, UserData::SetAdInterstitial};
+constexpr Counter RewardCount{Property::AdReward, UserData::AdReward, UserData::SetAdReward};
+constexpr Counter TotalCount{Property::AdTotal, UserData::AdTotal, UserData::SetAdTotal};
 
 /// How one format is reported.
 struct Tracking {
     std::string_view load, loadSuccess, loadFailed, show, showSuccess, showFailed, showCompleted;
-    /// The user property that counts its ads, if one does.
-    std::string_view counter;
+    /// Null when its ads are not counted.
+    const Counter* counter = nullptr;
     // Which of its events name the unit before the placement.
     bool isUnitFirstOnSuccess = false;
     bool isUnitFirstOnOutcome = false;
@@ -36,7 +49,7 @@ constexpr Tracking Interstitial{Keys::AdIntersLoad,
                                 Keys::AdIntersShowSuccess,
                                 Keys::AdIntersShowFailed,
                                 Keys::AdIntersShowCompleted,
-                                Property::AdInterstitial,
+                                &InterstitialCount,
                                 false,
                                 true};
 constexpr Tracking Rewarded{Keys::AdRewardLoad,
@@ -46,7 +59,7 @@ constexpr Tracking Rewarded{Keys::AdRewardLoad,
                             Keys::AdRewardShowSuccess,
                             Keys::AdRewardShowFailed,
                             Keys::AdRewardShowCompleted,
-                            Property::AdReward,
+                            &RewardCount,
                             true,
                             true};
 
@@ -65,12 +78,11 @@ void LogShowEvent(std::string_view eventName, const AdData& ad, bool isUnitFirst
     LogEvent(eventName, parameters);
 }
 
-void Count(std::string_view property)
+void Count(const Counter& counter)
 {
-    const std::string key = SdkKeys::Prefs::ConvertKeyUserProp(property);
-    const int count = SaturatingAdd(Prefs::GetInt(key), 1);
-    Prefs::SetInt(key, count);
-    AnalyticsManager::SetFirebaseProperty(property, std::to_string(count));
+    const int count = SaturatingAdd(counter.get(), 1);
+    counter.set(count);
+    AnalyticsManager::SetFirebaseProperty(counter.property, std::to_string(count));
 }
 
 void OnAdPaidEvent(const AdData& ad, const Data::AdPaid& paid)
@@ -98,9 +110,9 @@ void TrackCommonEvents(AdsManagerCallbacks::Group& events, const Tracking& names
     });
     Listen(events.OnDisplayEvent, [&names](const AdData& ad) { LogShowEvent(names.show, ad, false); });
     Listen(events.OnDisplayedEvent, [&names](const AdData& ad) {
-        if (!names.counter.empty()) {
-            Count(names.counter);
-            Count(Property::AdTotal);
+        if (names.counter) {
+            Count(*names.counter);
+            Count(TotalCount);
         }
         LogShowEvent(names.showSuccess, ad, names.isUnitFirstOnSuccess, {{Keys::ParamAdSource, ad.AdSourceName}});
         TiktokManager::LogAdImpression();
