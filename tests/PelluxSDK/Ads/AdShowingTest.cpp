@@ -168,10 +168,11 @@ TEST_F(AdShowingThread, TheSourceAndTheRewardMayBeReportedWhileTheMainThreadUses
         Services::AdNetwork().LoadAd({AdKind::Rewarded, "r"});
         Services::AdNetwork().ShowAd({AdKind::Rewarded, "r"});
         Workers::Dispatch();
-        while (!unit.IsCanClaimReward) {
+        // Seeing the flag orders the two threads, so the source is read first, however quick the worker was.
+        do {
             const std::string source = unit.AdData().AdSourceName;
             ASSERT_TRUE(source.empty() || source.ends_with("inline"));
-        }
+        } while (!unit.IsCanClaimReward);
         unit.Reset();
         PressKey(Key::Escape);
     }
