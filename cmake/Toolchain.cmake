@@ -32,3 +32,8 @@ if(TAPGROVE_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TAPGROVE_SANITIZE})
 endif()
+
+set(TAPGROVE_FUZZ OFF)
+if(TAPGROVE_SANITIZE MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(TAPGROVE_FUZZ ON)
+endif()
