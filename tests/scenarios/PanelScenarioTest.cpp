@@ -68,6 +68,13 @@ TEST_F(PanelScenario, OnlyHidingTheInfoIsReported)
     EXPECT_THAT(AnalyticsLines(dataFolder), testing::Contains(R"(ui_click {"btn_name":"hide_info_btn"})").Times(1));
 }
 
+TEST_F(PanelScenario, ATallWindowDoesNotUncoverThePanelsThatWaitAbove)
+{
+    Resize({720, 1280});
+    for (const ScreenObject& seen : Look().objects)
+        EXPECT_THAT(seen.path, testing::Not(testing::HasSubstr("/Board")));
+}
+
 TEST_F(PanelScenario, OnlyTheFirstResultShowsAndItLeadsToTheMenu)
 {
     GameResultPanelController::Instance()->ShowWin();

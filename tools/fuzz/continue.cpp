@@ -7,7 +7,7 @@
 #include "game/match/save/SaveGameManager.h"
 #include "game/units/humans/HumanBase.h"
 #include "playtest/Harness.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace tapgrove {
 namespace {

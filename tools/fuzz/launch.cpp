@@ -3,7 +3,7 @@
 
 #include "fuzz/Fuzzing.h"
 #include "playtest/Harness.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 void tapgrove::Fuzz(std::string_view input)
 {

@@ -3,7 +3,7 @@
 #include "engine/platform/Prefs.h"
 #include "fuzz/Fuzzing.h"
 #include "playtest/LogCapture.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 void tapgrove::Fuzz(std::string_view input)
 {

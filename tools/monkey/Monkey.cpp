@@ -1,6 +1,6 @@
 #include "monkey/Monkey.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/Names.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "game/match/save/SaveFormat.h"
@@ -26,10 +26,19 @@ constexpr std::string_view PushyRemoteConfig = R"({
 
 /// Lines of the log that show how far the play has come.
 constexpr std::pair<std::string_view, const char*> Landmarks[] = {{"begins.", "waves begun"},
-                                                                  {"Turn Ended", "nights"},
                                                                   {"data.wave is", "runs continued"},
                                                                   {"Victory! All rounds", "runs won"},
                                                                   {"Lose", "runs lost"}};
+
+/// A backpack's worth, which the shops would take a whole run to offer.
+SkillSaveData RandomSkills(RandomStream& random)
+{
+    constexpr int SkillCount = static_cast<int>(SkillId::MechanicInventoryAmount) + 1;
+    std::vector<IdCount> skills(4);
+    for (IdCount& skill : skills)
+        skill = {std::string(EnumName(static_cast<SkillId>(random.Range(0, SkillCount)))), 1};
+    return {.ownedSkills = skills, .inventorySkills = skills};
+}
 
 } // namespace
 
@@ -116,7 +125,7 @@ Spot Monkey::Aim()
     View view = game.Look();
     for (const auto& [path, place] : {std::pair{"Board/Leave", "aims in a shop"},
                                       {"BossReward/Board/Dock/Enhancements/First/Offer", "aims at a boss reward"},
-                                      {"Sheet", "aims at a result"},
+                                      {"Win/Note", "aims at a victory"}, {"Loss/Note", "aims at a defeat"},
                                       {"Ad/Close", "aims at an ad"}})
         tally[place] += view.ByPath(path).has_value();
 
@@ -239,6 +248,7 @@ void Monkey::SkipToAnotherWave()
         const int round = random.Range(1, 6);
         save.human = HumanData{round, round - 1};
         save.wave = WaveData{.wavesSpawned = random.Range(1, 6)};
+        save.skills = RandomSkills(random);
         // With little left in the world, the run may also be lost.
         if (Chance(0.4f)) {
             for (EnvironmentObjectState& object : save.environment->objects)
@@ -263,6 +273,8 @@ void Monkey::RequireAWayOn(int milestones)
         game.Resize({1280, 720});
 
     PlainPlayer player(game);
+    // Its overwhelming taps would otherwise hide an End Turn that has stopped working.
+    player.WaitForANight();
     while (player.Milestones() < milestones) {
         if (SkillManager* skills = SkillManager::Instance())
             skills->OverrideBaseClickDamage(Overwhelming, Overwhelming);

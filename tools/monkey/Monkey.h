@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "playtest/Harness.h"
-#include "support/TemporaryFolder.h"
+#include "playtest/TemporaryFolder.h"
 
 #include <map>
 

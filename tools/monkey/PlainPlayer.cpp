@@ -66,7 +66,7 @@ std::optional<ScreenObject> PlainPlayer::Choose(const View& view)
         return reward;
 
     const auto endTurn = tappable("TurnButtons/EndTurn");
-    if (!endTurn || view.ByPath("TurnButtons/OutOfClicks"))
+    if (!endTurn || awaitsNight || view.ByPath("TurnButtons/OutOfClicks"))
         return endTurn;
     const auto human = anyTappable("TraitContainer");
     return human ? human : endTurn;
@@ -76,6 +76,8 @@ void PlainPlayer::NoteProgress()
 {
     if (Time::Scale() == 1)
         lastFullSpeed = Time::RealNow();
+    if (const HumanManager* run = HumanManager::Instance(); run && run->IsNight())
+        awaitsNight = false;
     const std::pair now = Place();
     const bool isBetweenRounds = now.first > 0 && now.second == 0;
     if (!isBetweenRounds && std::exchange(place, now) != now) {

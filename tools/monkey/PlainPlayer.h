@@ -10,6 +10,8 @@ class PlainPlayer {
 public:
     explicit PlainPlayer(Driver& driver);
 
+    /// Has it end turns, and tap no human, until it has seen a night.
+    void WaitForANight() { awaitsNight = true; }
     /// Taps the one thing most worth tapping and gives its path, or else waits a moment.
     std::string Move();
 
@@ -23,6 +25,7 @@ private:
     void NoteProgress();
 
     Driver& driver;
+    bool awaitsNight = false;
     bool triedContinue = false;
     /// The round and the wave; zeros off the field.
     std::pair<int, int> place;

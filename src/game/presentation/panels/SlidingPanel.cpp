@@ -67,6 +67,7 @@ void SlidingPanel::ApplyAtOnce(bool shown)
     if (shown)
         panel->SetActive(true);
     panel->SetAnchoredPosition(shown ? panelShownAnchoredPosition : HiddenPosition());
+    SetPanelSeen(shown);
 }
 
 void SlidingPanel::SlideIn(Action onShown)
@@ -99,6 +100,8 @@ void SlidingPanel::Slide(bool in, Action onDone)
                        .SetEase(in ? backdropFadeEaseIn : backdropFadeEaseOut));
     }
     if (panel) {
+        if (in)
+            SetPanelSeen(true);
         slide.Join(TweenService::MoveRectAnchoredPosition(panel, in ? panelShownAnchoredPosition : HiddenPosition(),
                                                           panelSlideDuration,
                                                           in ? panelSlideInEase : panelSlideOutEase));
@@ -123,6 +126,14 @@ void SlidingPanel::ShowBackdropGroup(bool shown) const
     backdropCanvasGroup->SetInteractable(false);
     backdropCanvasGroup->SetBlocksRaycasts(shown);
     backdropCanvasGroup->Owner().SetActive(shown);
+}
+
+/// Moving the panel away is not enough, since a tall window reaches up to where it waits.
+void SlidingPanel::SetPanelSeen(bool seen) const
+{
+    CanvasGroup& group = panel->GetOrAdd<CanvasGroup>();
+    group.SetAlpha(seen ? 1 : 0);
+    group.SetBlocksRaycasts(seen);
 }
 
 Vec2 SlidingPanel::HiddenPosition() const

@@ -20,7 +20,7 @@ public:
     /// first call counts. `panelRoot` may be null.
     void Prepare(const Component& owner, SceneObject* panelRoot);
 
-    /// Jumps to a state. A hidden panel is moved away but stays active.
+    /// Jumps to a state. A hidden panel is moved away and unseen, but stays active.
     void ApplyAtOnce(bool shown);
     void SlideIn(Action onShown = {});
     void SlideOut(Action onHidden = {});
@@ -33,6 +33,7 @@ public:
 private:
     void Slide(bool in, Action onDone);
     void ShowBackdropGroup(bool shown) const;
+    void SetPanelSeen(bool seen) const;
     Vec2 HiddenPosition() const;
 
     Ref<CanvasGroup> backdropCanvasGroup;
