@@ -62,7 +62,7 @@ TEST_F(SdkAnalytics, NumbersKeepTheirTypeOnlyWhenAskedTo)
     EXPECT_THAT(Attribution(), ElementsAre(R"(typed {"n":"5","x":"0.5","ok":"True","none":""})"));
 }
 
-TEST_F(SdkAnalytics, LongValuesAreCutBetweenCharacters)
+TEST_F(SdkAnalytics, OverlongValuesAreCutBetweenCharacters)
 {
     const auto times = [](int count, std::string_view piece) {
         std::string text;
