@@ -103,7 +103,8 @@ TEST_F(SaveSurvival, AKillAtAnyMomentLosesNoFinishedSave)
 {
     const char* const asked = std::getenv("TAPGROVE_KILLS");
     const int kills = asked ? std::stoi(asked) : 20;
-    void* const shared = mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* const shared =
+        mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     const ScopeExit unmap([shared] { munmap(shared, sizeof(std::atomic_int)); });
     std::atomic_int& savedCoins = *new (shared) std::atomic_int;

@@ -1,8 +1,7 @@
 #include "window/Desktop.h"
 
-#include <fmt/core.h>
-
 #include <X11/Xlib.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -55,7 +54,8 @@ struct Desktop::Connection {
 };
 
 Desktop::Desktop()
-    : server({"sh", "-c", fmt::format(R"(exec Xvfb -displayfd 3 -screen 0 {}x{}x24 -nolisten tcp 3>"$0")", Width, Height),
+    : server({"sh", "-c",
+              fmt::format(R"(exec Xvfb -displayfd 3 -screen 0 {}x{}x24 -nolisten tcp 3>"$0")", Width, Height),
               folder.PathOf("display")},
              folder.PathOf("output"))
 {

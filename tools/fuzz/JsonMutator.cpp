@@ -17,9 +17,9 @@ constexpr int Deepest = 16;
 bool Collect(Json& value, std::vector<Json*>& values, int depth = 0)
 {
     values.push_back(&value);
-    return !value.is_structured() ||
-           (depth < Deepest &&
-            std::all_of(value.begin(), value.end(), [&](Json& inner) { return Collect(inner, values, depth + 1); }));
+    return !value.is_structured() || (depth < Deepest && std::all_of(value.begin(), value.end(), [&](Json& inner) {
+                                          return Collect(inner, values, depth + 1);
+                                      }));
 }
 
 Json AwkwardNumber(RandomStream& random)

@@ -1,6 +1,7 @@
 // Format strings, against arguments of every kind.
 
 #include "engine/core/Format.h"
+
 #include "fuzz/Fuzzing.h"
 
 #include <limits>
@@ -8,9 +9,16 @@
 void tapgrove::Fuzz(std::string_view input)
 {
     using Double = std::numeric_limits<double>;
-    static const FormatArgs args{42,   -0.995,        "语言",               std::numeric_limits<std::int64_t>::min(),
-                                 2.5f, Double::max(), Double::denorm_min(), Double::quiet_NaN(),
-                                 0,    -Double::infinity()};
+    static const FormatArgs args{42,
+                                 -0.995,
+                                 "语言",
+                                 std::numeric_limits<std::int64_t>::min(),
+                                 2.5f,
+                                 Double::max(),
+                                 Double::denorm_min(),
+                                 Double::quiet_NaN(),
+                                 0,
+                                 -Double::infinity()};
 
     const std::optional<std::string> text = TryFormat(input, args);
     if (input.find_first_of("{}") == std::string_view::npos)

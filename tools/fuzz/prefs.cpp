@@ -1,6 +1,7 @@
 // The preferences' file: whatever it held, the store works, and what the store then writes is read back whole.
 
 #include "engine/platform/Prefs.h"
+
 #include "fuzz/Fuzzing.h"
 #include "playtest/LogCapture.h"
 #include "playtest/TemporaryFolder.h"

@@ -13,6 +13,7 @@ void tapgrove::Fuzz(std::string_view input)
         return;
     }
     const std::string written = SaveFormat::Write(data);
-    Require(SaveFormat::Write(SaveFormat::Parse(written)) == written, "the records changed on their way through the file");
+    Require(SaveFormat::Write(SaveFormat::Parse(written)) == written,
+            "the records changed on their way through the file");
     SaveChecks::TameAbsurdValues(data);
 }

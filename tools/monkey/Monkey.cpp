@@ -72,9 +72,9 @@ void Monkey::ChooseSurroundings()
     if (Chance(0.3f))
         dataFolder.Write("remote-config.json", PushyRemoteConfig);
     if (Chance(0.4f)) {
-        const char* trouble = OneOf({R"("latency": 4, "fillRate": 0.5)", R"("holdSeconds": 5)",
-                                     R"("failure": "LoadSilent")", R"("failure": "ShowFails")",
-                                     R"("failure": "ShowSilent")"});
+        const char* trouble =
+            OneOf({R"("latency": 4, "fillRate": 0.5)", R"("holdSeconds": 5)", R"("failure": "LoadSilent")",
+                   R"("failure": "ShowFails")", R"("failure": "ShowSilent")"});
         dataFolder.Write("ad-network.json", fmt::format(R"({{"All": {{{}}}}})", trouble));
     }
 }
@@ -125,7 +125,8 @@ Spot Monkey::Aim()
     View view = game.Look();
     for (const auto& [path, place] : {std::pair{"Board/Leave", "aims in a shop"},
                                       {"BossReward/Board/Dock/Enhancements/First/Offer", "aims at a boss reward"},
-                                      {"Win/Note", "aims at a victory"}, {"Loss/Note", "aims at a defeat"},
+                                      {"Win/Note", "aims at a victory"},
+                                      {"Loss/Note", "aims at a defeat"},
                                       {"Ad/Close", "aims at an ad"}})
         tally[place] += view.ByPath(path).has_value();
 
@@ -201,7 +202,8 @@ void Monkey::Idle()
 
 void Monkey::Resize()
 {
-    game.Resize(OneOf<Vec2>({{1920, 1080}, {1280, 720}, {2400, 1080}, {1024, 768}, {480, 270}, {720, 1280}, {3000, 300}}));
+    game.Resize(
+        OneOf<Vec2>({{1920, 1080}, {1280, 720}, {2400, 1080}, {1024, 768}, {480, 270}, {720, 1280}, {3000, 300}}));
 }
 
 void Monkey::StepAway()

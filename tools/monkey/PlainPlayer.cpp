@@ -15,8 +15,8 @@ constexpr double LongestSlowSeconds = 30;
 constexpr int FramesBetweenLooks = 12;
 
 /// What lies over the game comes first.
-constexpr std::string_view Answers[] = {"Ad/Close",    "Close",       "Submit",      "PausePanel/Continue", "CardFocus",
-                                        "Board/First", "Back",        "Board/Purse", "Leave"};
+constexpr std::string_view Answers[] = {
+    "Ad/Close", "Close", "Submit", "PausePanel/Continue", "CardFocus", "Board/First", "Back", "Board/Purse", "Leave"};
 
 std::pair<int, int> Place()
 {
