@@ -148,6 +148,7 @@ void Mixer::Advance(Voice& voice, Vec2 listener)
 std::vector<AudioClip> Mixer::Sounding() const
 {
     std::vector<AudioClip> clips;
+    clips.reserve(voices.size());
     for (const Voice& voice : voices)
         clips.push_back(voice.clip);
     return clips;

@@ -13,7 +13,7 @@ struct WaveFile {
 
     /// Little-endian. What can no longer be read is silence.
     std::vector<char> ReadSamples() const;
-    float Length() const { return static_cast<float>(byteCount / 2) / static_cast<float>(sampleRate); }
+    float Length() const { return static_cast<float>(byteCount) / 2 / static_cast<float>(sampleRate); }
 
     std::string name;
     std::string path;

@@ -51,6 +51,7 @@ public:
 
 inline std::uint8_t ToByte(float channel)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for each vertex
     return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
 }
 

@@ -83,6 +83,7 @@ std::vector<std::string> TextLayout::Lines() const
 {
     const auto offsetOf = [&](std::size_t i) { return i < characters.size() ? characters[i].offset : text.size(); };
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const Line& line : lines)
         texts.push_back(text.substr(offsetOf(line.begin), offsetOf(line.end) - offsetOf(line.begin)));
     return texts;

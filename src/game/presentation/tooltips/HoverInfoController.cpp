@@ -38,9 +38,12 @@ void HoverInfoController::OnUpdate()
     if (Input::IsPressed()) {
         hideTimer = hideDelay;
         Probe();
-    } else if (hideTimer && (*hideTimer -= elapsed) <= 0) {
-        hideTimer.reset();
-        tooltipUI->Hide();
+    } else if (hideTimer) {
+        *hideTimer -= elapsed;
+        if (*hideTimer <= 0) {
+            hideTimer.reset();
+            tooltipUI->Hide();
+        }
     }
 }
 

@@ -41,6 +41,7 @@ public:
     {
         std::vector<float> weights;
         weights.reserve(pool.size());
+        weights.reserve(pool.size());
         for (const Definition* definition : pool)
             weights.push_back(Of(definition->rarity));
         return PickByWeight(weights);
