@@ -199,7 +199,6 @@ void Engine::End()
     if (std::exchange(ended, true))
         return;
     Application::Quit();
-    Application::Quitting().Raise();
     Workers::Shutdown();
     World::Current().Shutdown();
     Prefs::Save();

@@ -30,7 +30,7 @@ public:
     /// Waits until a frame is due and runs it.
     void Frame();
 
-    /// Tells the app that it is quitting, destroys its objects and waits for the workers. The destructor does it too;
+    /// Waits for the workers, destroys the objects and saves the preferences. The destructor does it too;
     /// call it earlier when something that those use has to go before the engine.
     void End();
 

@@ -17,7 +17,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/controls/TextInput.h"
 #include "engine/ui/layout/FitToContent.h"
 #include "engine/ui/layout/LayoutElement.h"

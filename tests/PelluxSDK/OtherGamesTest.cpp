@@ -119,6 +119,20 @@ TEST_F(SdkOtherGamesThread, DoesNotRotateWhileAnIconIsOnItsWay)
     EXPECT_TRUE(WaitUntil([this] { return Name() == "B"; }, 1));
 }
 
+TEST_F(SdkOtherGamesThread, ANameThatDoesNotFitIsCutShortButReportedWhole)
+{
+    const std::string saga = "Pebble Pond Adventures: The Return of the Heron King";
+    for (const std::string& name : {saga, std::string(100'000, 'W'), std::string("a\nb\nc\nd")}) {
+        Restart();
+        StartSdk(Listing({Game(name.c_str(), icon)}));
+        MakeWidget();
+        TapPath("OtherGames");
+        EXPECT_FALSE(widget->FindChild("Name")->Get<Text>()->Overflows());
+        EXPECT_THAT(Name(), AllOf(testing::StartsWith(name.substr(0, 3)), testing::EndsWith("…")));
+    }
+    EXPECT_EQ(Events("other_game_click").at(0), R"(other_game_click {"name":")" + saga + "\"}");
+}
+
 TEST_F(SdkOtherGamesThread, OpensOnlyWebAndStoreLinks)
 {
     StartSdk(Listing({Game("Web", icon), Game("File", icon, "file:///etc/passwd"), Game("Flag", icon, "--manual"),

@@ -1,4 +1,5 @@
 #include "PelluxSDK/Scripts/Managers/AnalyticsManager.h"
+#include "PelluxSDK/Scripts/Managers/AppTrackingManager.h"
 #include "PelluxSDK/Scripts/Managers/DataSdkManager.h"
 #include "PelluxSDK/Scripts/Managers/FacebookManager.h"
 #include "PelluxSDK/Scripts/Managers/GoogleUmpManager.h"
@@ -18,6 +19,22 @@ using SdkStartUp = SdkFoundationTest;
 class SilentConsent : public GoogleUmpManager {
 public:
     void UpdateConsentStatus(const Action& /*onUpdateCompleted*/) override {}
+};
+
+struct ConsentForm : GoogleUmpManager {
+    void LoadShowConsent() override { shown = true; }
+    bool HasConsent() const override { return given; }
+
+    bool shown = false;
+    bool given = false;
+};
+
+struct TrackingPrompt : AppTrackingManager {
+    void RequestAuthorization() override { shown = true; }
+    bool HasAnswer() const override { return answered; }
+
+    bool shown = false;
+    bool answered = false;
 };
 
 TEST_F(SdkStartUp, ManagersStartInOrderOnTheFirstFrame)
@@ -78,6 +95,44 @@ TEST_F(SdkStartUp, SilentConsentHoldsItUpForFiveSecondsOfGameTime)
     create(R"({"SDK_AUTO_UMP": false})");
     AwaitServices();
     EXPECT_EQ(AnalyticsManager::IsInitialized(), true);
+}
+
+TEST_F(SdkStartUp, ItWaitsForTheAnswerToTheTrackingPrompt)
+{
+    Types::AddComponents<TrackingPrompt>();
+    auto& prompt = *CreateSdk("{}", "[]", R"({"_appTrackingManager": "."}, "TrackingPrompt": {})").Get<TrackingPrompt>();
+    Wait(3);
+    EXPECT_TRUE(prompt.shown);
+    EXPECT_FALSE(Logged("Initializing"));
+
+    prompt.answered = true;
+    AwaitServices();
+    EXPECT_EQ(AnalyticsManager::IsInitialized(), true);
+}
+
+TEST_F(SdkStartUp, AttributionHoldsItsEventsUntilConsentIsGivenOrAMinuteHasPassed)
+{
+    struct Case {
+        bool asksConsent;
+        double seconds;
+        bool given, sent;
+    };
+    for (const Case& c : {Case{true, 59, false, false}, Case{true, 61, false, true}, Case{true, 10, true, true},
+                          Case{false, 0, false, true}}) {
+        SCOPED_TRACE(c.seconds);
+        Restart();
+        dataFolder.Write("attribution.jsonl", "");
+        Types::AddComponents<ConsentForm>();
+        auto& form = *CreateSdk(fmt::format(R"({{"SDK_AUTO_UMP": {}}})", c.asksConsent), "[]",
+                                R"({"_googleUmpManager": "."}, "ConsentForm": {})")
+                          .Get<ConsentForm>();
+        AnalyticsManager::LogEvent("early");
+        Wait(c.seconds);
+        form.given = c.given;
+        Wait(0.2);
+        EXPECT_EQ(form.shown, c.asksConsent);
+        EXPECT_EQ(AttributionLines(dataFolder).size(), c.sent ? 1 : 0);
+    }
 }
 
 TEST_F(SdkStartUp, AMissingManagerIsSkipped)

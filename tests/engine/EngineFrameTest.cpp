@@ -71,7 +71,6 @@ protected:
         Witness& witness = SceneObject::Create("Witness").Add<Witness>();
         witness.story = &story;
         Application::Paused().Add(&witness, [this](bool paused) { story += paused ? "pause " : "resume "; });
-        Application::Quitting().Add(&witness, [this] { story += "quit "; });
         Application::LowMemory().Add(&witness, [this] { story += "memory "; });
         return witness;
     }
@@ -97,7 +96,11 @@ TEST_F(EngineFrame, RunsItsPhasesInOrder)
     witness.StartRoutine(witness.SpeakNextFrame());
     Tweens::Scale(witness.Owner(), Vec2(2), 0.001f).OnComplete({&witness, [&] { story += "tween "; }});
     Release();
-    EXPECT_EQ(story, "click start update tween routine late ");
+    EXPECT_EQ(std::exchange(story, {}), "click start update tween routine late ");
+
+    witness.Owner().DestroyAfter(0);
+    Frames();
+    EXPECT_EQ(story, "update late destroy ");
 }
 
 TEST_F(EngineFrame, InTheBackgroundOnlyRealTimeAndWorkersGoOn)
@@ -178,7 +181,7 @@ TEST_F(EngineFrame, TheEndIsOrderlyAndASecondRunStartsAfresh)
     Frames();
 
     Restart();
-    EXPECT_EQ(story, "quit destroy ");
+    EXPECT_EQ(story, "destroy ");
     EXPECT_EQ(Prefs::GetString("lastWords"), "farewell");
     EXPECT_TRUE(IsRunning());
     EXPECT_TRUE(Scene::Roots().empty());

@@ -90,9 +90,9 @@ TEST_F(Playtest, CommandsActOnTheDeviceAndEachLogLineIsAnsweredOnce)
     EXPECT_EQ(Application::GetReachability(), Reachability::LocalNetwork);
 
     const std::int64_t frame = Time::FrameCount();
-    for (const char* line : {"wait 1.5", "background", "wait 5", "foreground"})
+    for (const char* line : {"wait 1.5", "wait 0.001", "background", "wait 5", "foreground"})
         Ask(line);
-    EXPECT_EQ(Time::FrameCount(), frame + 91);
+    EXPECT_EQ(Time::FrameCount(), frame + 92);
 
     Resize({320, 200});
     Ask("shot " + dataFolder.PathOf("a shot.png"));
@@ -103,7 +103,7 @@ TEST_F(Playtest, ABadCommandIsRefusedAndTheToolGoesOn)
 {
     const std::int64_t frame = Time::FrameCount();
     for (const char* line : {"", "dance", "\xff", "wait", "wait -1", "wait nan", "wait 1e8", "wait 1s", "tap 1",
-                             "tap 1 2 3", "tap x y", "release now", "key", "key None", "key Hyper", "type", "shot",
+                             "tap 1 2 3", "tap x y", "tap -1 5", "press 5 1081", "release now", "key", "key None", "key Hyper", "type", "shot",
                              "shot /no/such/folder/x.png"}) {
         const Json answer = Ask(line);
         EXPECT_EQ(answer["ok"], false) << line;

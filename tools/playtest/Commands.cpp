@@ -51,6 +51,16 @@ struct Call {
         return {x, driver.GetDevice().metrics.size.y - y};
     }
 
+    /// A finger may slide off the screen, but cannot come down there, where hidden panels wait.
+    Vec2 PointOnScreen()
+    {
+        const Vec2 point = Point();
+        const Vec2 size = driver.GetDevice().metrics.size;
+        if (!Rect{Vec2(0), size}.Contains(point))
+            throw std::invalid_argument(fmt::format("that is outside the screen of {}x{}", size.x, size.y));
+        return point;
+    }
+
     Driver& driver;
     std::string_view usage;
     std::string_view arguments;
@@ -106,8 +116,8 @@ struct Command {
 
 constexpr Command AllCommands[] = {
     {"wait SECONDS", PassTime},
-    {"tap X Y", [](Call& call) { call.driver.Tap(call.Point()); }},
-    {"press X Y", [](Call& call) { call.driver.Press(call.Point()); }},
+    {"tap X Y", [](Call& call) { call.driver.Tap(call.PointOnScreen()); }},
+    {"press X Y", [](Call& call) { call.driver.Press(call.PointOnScreen()); }},
     {"move X Y", [](Call& call) { call.driver.MoveTo(call.Point()); }},
     {"release", [](Call& call) { call.driver.Release(); }},
     {"key NAME", PressKey},

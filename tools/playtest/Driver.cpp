@@ -58,7 +58,7 @@ void Driver::Frames(int count)
 
 void Driver::Wait(double seconds)
 {
-    Frames(FramesIn(seconds));
+    Frames(std::max(FramesIn(seconds), seconds > 0 ? 1 : 0));
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds)

@@ -32,7 +32,7 @@ public:
     double SecondsRun() const { return static_cast<double>(framesRun) / VirtualDevice::FramesPerSecond; }
 
     void Frames(int count = 1);
-    /// Real time, at 60 frames a second.
+    /// Real time, in whole frames of a sixtieth of a second; no wait above 0 is shorter than one.
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it still does not after `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);

@@ -1,6 +1,7 @@
 #include "playtest/Harness.h"
 
 #include "engine/platform/Folders.h"
+#include "game/match/input/PlayerInputController.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,9 @@ void Harness::Launch(std::string_view scene)
     Quit();
     app = std::make_unique<App>(GetDevice(), options);
     Drive(&app->GetEngine());
+    SetPressRule([](Vec2 worldPoint) -> const SceneObject* {
+        return PlayerInputController::IsListening() ? PlayerInputController::TargetAt(worldPoint) : nullptr;
+    });
     if (!app->GetEngine().Start(scene))
         throw std::runtime_error("The app could not load its first scene: " + LastError());
     Frames();

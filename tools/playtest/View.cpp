@@ -1,5 +1,6 @@
 #include "playtest/View.h"
 
+#include "engine/core/AppLocal.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -24,10 +25,10 @@ Rect WholeScreen()
     return {Vec2(0), Screen::Size()};
 }
 
-const Collider* ColliderOf(const SceneObject& object)
+bool HasCollider(const SceneObject& object)
 {
     const Collider* const collider = object.Get<Collider>();
-    return collider && collider->IsActiveAndEnabled() ? collider : nullptr;
+    return collider && collider->IsActiveAndEnabled();
 }
 
 /// Null when the object itself shows none.
@@ -39,19 +40,26 @@ const std::string* ShownText(const SceneObject& object)
     return shown ? &text->GetText() : nullptr;
 }
 
-/// Nothing of the interface is in the way, and nothing else on the collider's layer stands in front of it.
-bool WouldTapReach(const Collider& collider, Vec2 point)
+const SceneObject* LowestAt(Vec2 worldPoint)
+{
+    const SceneObject* lowest = nullptr;
+    for (const Collider* hit : Physics::OverlapPoint(worldPoint)) {
+        if (!lowest || hit->Owner().Position().y <= lowest->Position().y)
+            lowest = &hit->Owner();
+    }
+    return lowest;
+}
+
+struct CurrentPressRule {
+    PressRule targetAt = LowestAt;
+};
+
+bool WouldTapReachInWorld(const SceneObject& object, Vec2 point)
 {
     if (UiEvents::HitTest(point))
         return false;
-    const SceneObject& object = collider.Owner();
-    const std::vector<Collider*> hits =
-        Physics::OverlapPoint(Camera::Main()->ScreenToWorld(point), {1u << object.Layer()});
-    const auto isInFront = [&](const Collider* hit) {
-        return hit->Owner().Position().y < object.Position().y && !hit->Owner().IsWithin(object) &&
-               !object.IsWithin(hit->Owner());
-    };
-    return std::count(hits.begin(), hits.end(), &collider) > 0 && std::none_of(hits.begin(), hits.end(), isInFront);
+    const SceneObject* target = AppLocal<CurrentPressRule>().targetAt(Camera::Main()->ScreenToWorld(point));
+    return target && object.IsWithin(*target);
 }
 
 bool IsOpenToTaps(Vec2 point)
@@ -83,7 +91,7 @@ void Collect(SceneObject& object, View::Care care, std::vector<ScreenObject>& ob
 {
     if (!object.IsActive() || object.IsDoomed())
         return;
-    const bool listed = ColliderOf(object) ? Camera::Main() && ScreenRectOf(object).Overlaps(WholeScreen())
+    const bool listed = HasCollider(object) ? Camera::Main() && ScreenRectOf(object).Overlaps(WholeScreen())
                                            : ShownText(object) || (UiEvents::TakesPointerEvents(object) &&
                                                                    UiCanvases::IsVisible(object));
     if (listed)
@@ -116,12 +124,16 @@ int NumberAfter(std::string_view text, std::string_view label)
     return number;
 }
 
+void SetPressRule(PressRule rule)
+{
+    AppLocal<CurrentPressRule>().targetAt = rule;
+}
+
 bool IsTappable(const SceneObject& object)
 {
     const Vec2 center = ScreenRectOf(object).Center();
-    const Collider* const collider = ColliderOf(object);
     return IsOpenToTaps(center) &&
-           (collider ? WouldTapReach(*collider, center) : UiEvents::WouldTapReach(object, center));
+           (HasCollider(object) ? WouldTapReachInWorld(object, center) : UiEvents::WouldTapReach(object, center));
 }
 
 Rect ScreenRectOf(const SceneObject& object)

@@ -53,6 +53,10 @@ struct View {
 
 /// The first number in a text from `label` on; 0 when there is none.
 int NumberAfter(std::string_view text, std::string_view label = {});
+/// Says what a press at a world point goes to, if anything.
+using PressRule = const SceneObject* (*)(Vec2 worldPoint);
+/// For this run of the app. Without it, a press goes to the collider whose object stands lowest.
+void SetPressRule(PressRule rule);
 /// Whether a tap at its centre would reach it now, and it is interactable.
 bool IsTappable(const SceneObject& object);
 /// Where an object is on screen: its rectangle under a canvas, else its collider's bounds, else just its position.

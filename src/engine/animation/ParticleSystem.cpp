@@ -53,11 +53,9 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields)
     fields.Add("size", &Self::size);
     fields.Add("rotation", &Self::rotation);
     fields.Add("spin", &Self::spin);
-    fields.Add("alignToDirection", &Self::alignToDirection);
     fields.Add("gravity", &Self::gravity);
     fields.Add("drag", &Self::drag).Min(0);
     fields.Add("color", &Self::color);
-    fields.Add("colorOverLife", &Self::colorOverLife);
     fields.Add("alphaOverLife", &Self::alphaOverLife);
     fields.Add("sizeOverLife", &Self::sizeOverLife);
 }
@@ -123,11 +121,11 @@ void ParticleSystem::EmitBetween(float from, float to)
 void ParticleSystem::Emit(int count, float time)
 {
     for (count = std::min(count, maxParticles - ParticleCount()); count > 0; --count) {
-        const float heading = DrawFrom(direction);
+        const Vec2 heading = Direction(DrawFrom(direction));
         particles.push_back({
             .position = area * Vec2{DrawFrom({-0.5f, 0.5f}), DrawFrom({-0.5f, 0.5f})},
-            .velocity = Direction(heading) * DrawFrom(speed),
-            .rotation = DrawFrom(rotation) + (alignToDirection ? heading : 0),
+            .velocity = heading * DrawFrom(speed),
+            .rotation = DrawFrom(rotation),
             .spin = DrawFrom(spin),
             .size = DrawFrom(size),
             .age = 0,
@@ -161,15 +159,7 @@ Affine ParticleSystem::MatrixOf(const Particle& particle) const
 
 Color ParticleSystem::ColorOf(const Particle& particle) const
 {
-    const float life = particle.age / particle.lifetime;
-    Color tint = color;
-    if (!colorOverLife.empty()) {
-        const float place = life * static_cast<float>(colorOverLife.size() - 1);
-        const auto stop = static_cast<std::size_t>(place);
-        const Color& next = colorOverLife[std::min(stop + 1, colorOverLife.size() - 1)];
-        tint = tint * Lerp(colorOverLife[stop], next, place - static_cast<float>(stop));
-    }
-    return tint.WithAlpha(tint.a * alphaOverLife.Evaluate(life, 1));
+    return color.WithAlpha(color.a * alphaOverLife.Evaluate(particle.age / particle.lifetime, 1));
 }
 
 void ParticleSystem::Draw(Painter& painter, const Affine& view)

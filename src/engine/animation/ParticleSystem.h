@@ -83,12 +83,10 @@ private:
     Vec2 size{1};
     Vec2 rotation{0};
     Vec2 spin{0};
-    bool alignToDirection = false;
     float gravity = 0;
     float drag = 0;
 
     Color color;
-    std::vector<Color> colorOverLife;
     Curve alphaOverLife;
     Curve sizeOverLife;
 

@@ -33,7 +33,6 @@ public:
     bool Loops() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     /// Whether it plays its clip whenever it is enabled.
-    bool PlaysOnStart() const { return playOnStart; }
     void SetPlayOnStart(bool value) { playOnStart = value; }
 
     float Volume() const { return volume; }
@@ -44,7 +43,6 @@ public:
     /// 0 is heard the same from everywhere; 1 is heard from where the object is.
     float SpatialBlend() const { return spatialBlend; }
     void SetSpatialBlend(float value) { spatialBlend = Clamp01(value); }
-    AudioRolloff Rolloff() const { return rolloff; }
     void SetRolloff(AudioRolloff value) { rolloff = value; }
     /// The share of its volume that is heard at a distance.
     float Attenuation(float distance) const;

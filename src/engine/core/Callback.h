@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace tapgrove {
@@ -12,14 +13,18 @@ template <class Signature>
 class Callback;
 
 /// A function bound to an owner: `{this, &Shop::Close}` or `{this, [this] { ... }}`. It lapses with its owner.
-/// Calling one that is empty or has lapsed does nothing and gives a default result; what it throws is logged.
+/// Calling one that is empty or has lapsed does nothing and gives a default result; what it throws is logged. The
+/// function may replace or destroy the callback that it was called through.
 template <class Result, class... Args>
 class Callback<Result(Args...)> {
 public:
+    using Function = std::function<Result(Args...)>;
+
     Callback() = default;
 
-    Callback(const Object* owner, std::function<Result(Args...)> function)
-        : function(std::move(function)), owner(owner ? owner->GetHandle() : Handle{})
+    Callback(const Object* owner, Function function)
+        : function(function ? std::make_shared<Function>(std::move(function)) : nullptr),
+          owner(owner ? owner->GetHandle() : Handle{})
     {}
 
     template <class Owner, class Method>
@@ -31,10 +36,9 @@ public:
     {}
 
     /// For a function that captures only values and `Ref`s, and so has nothing to outlive.
-    static Callback Unbound(std::function<Result(Args...)> function)
+    static Callback Unbound(Function function)
     {
-        Callback callback;
-        callback.function = std::move(function);
+        Callback callback(nullptr, std::move(function));
         callback.bound = false;
         return callback;
     }
@@ -45,20 +49,20 @@ public:
     Result operator()(Args... args) const
     {
         try {
-            if (*this)
-                return function(std::forward<Args>(args)...);
+            if (const std::shared_ptr<Function> held = *this ? function : nullptr)
+                return (*held)(std::forward<Args>(args)...);
         } catch (...) {
             Log::CurrentException();
         }
         return Result();
     }
 
-    /// Empties this callback and gives what it held: `onFinished.Take()()` runs it at most once, and is safe when
-    /// the call assigns `onFinished` anew.
+    /// Empties this callback and gives what it held: `onFinished.Take()()` runs it at most once, and keeps what the
+    /// call assigns to `onFinished`.
     Callback Take() { return std::exchange(*this, {}); }
 
 private:
-    std::function<Result(Args...)> function;
+    std::shared_ptr<Function> function;
     Handle owner;
     bool bound = true;
 };

@@ -27,7 +27,6 @@ public:
     void OnDisable() override;
 
     /// The centre, in the object's own space.
-    Vec2 Offset() const { return offset; }
     void SetOffset(Vec2 value) { Reshape(offset, value); }
 
     /// In world space.
@@ -60,8 +59,6 @@ class CircleCollider final : public Collider {
 public:
     static void Describe(Fields<CircleCollider>& fields);
 
-    float Radius() const { return radius; }
-    void SetRadius(float value) { Reshape(radius, value); }
 
 private:
     Shape ShapeUnder(const Affine& toWorld) const override;

@@ -43,11 +43,6 @@ void RigidBody::SetVelocity(Vec2 velocity)
         body->SetLinearVelocity(ToBox2D(velocity));
 }
 
-float RigidBody::AngularVelocity() const
-{
-    return body ? Degrees(body->GetAngularVelocity()) : 0;
-}
-
 void RigidBody::SetAngularVelocity(float degreesPerSecond)
 {
     if (body && IsWithinPhysicsLimit(Vec2(degreesPerSecond)))

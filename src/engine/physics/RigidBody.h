@@ -16,14 +16,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
 
     // These do nothing, and read as zero, unless the body is active and enabled.
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
-    /// Degrees a second, counter-clockwise.
-    float AngularVelocity() const;
+    /// Counter-clockwise.
     void SetAngularVelocity(float degreesPerSecond);
     void AddImpulse(Vec2 impulse);
 

@@ -9,7 +9,6 @@ namespace {
 struct AppState {
     Event<bool> paused;
     Event<> lowMemory;
-    Event<> quitting;
     std::string dataFolder;
     int targetFrameRate = 0;
     bool quitRequested = false;
@@ -37,11 +36,6 @@ Event<bool>& Paused()
 Event<>& LowMemory()
 {
     return State().lowMemory;
-}
-
-Event<>& Quitting()
-{
-    return State().quitting;
 }
 
 void Quit()

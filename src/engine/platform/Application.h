@@ -12,8 +12,6 @@ namespace tapgrove::Application {
 /// In between, the scenes stand still.
 Event<bool>& Paused();
 Event<>& LowMemory();
-/// Raised when the app ends, while its objects are still there.
-Event<>& Quitting();
 
 /// Ends the app after this frame.
 void Quit();

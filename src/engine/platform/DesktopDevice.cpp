@@ -55,16 +55,8 @@ Key KeyOf(const SDL_KeyboardEvent& event)
         {SDLK_SPACE, Key::Space},
         {SDLK_RETURN, Key::Return},
         {SDLK_KP_ENTER, Key::Return},
-        {SDLK_TAB, Key::Tab},
-        {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},
         {SDLK_t, Key::T},
         {SDLK_BACKSPACE, Key::Backspace, true},
-        {SDLK_DELETE, Key::Delete, true},
-        {SDLK_LEFT, Key::Left, true},
-        {SDLK_RIGHT, Key::Right, true},
-        {SDLK_UP, Key::Up, true},
-        {SDLK_DOWN, Key::Down, true},
     };
     for (const Binding& binding : Bindings) {
         if (binding.code == event.keysym.sym && (binding.repeats || !event.repeat))

@@ -23,7 +23,7 @@ bool WasReleased();
 /// The pointer is a mouse over the app, so it points at something even when it is not pressed.
 bool IsHovering();
 
-/// Went down in this frame. The keys that edit text repeat while they are held.
+/// Went down in this frame. Backspace repeats while it is held.
 bool WasKeyPressed(Key key);
 /// What was typed in this frame, as UTF-8.
 const std::string& TypedText();

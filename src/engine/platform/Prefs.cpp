@@ -13,6 +13,7 @@
 namespace tapgrove::Prefs {
 namespace {
 
+/// The app stores no fractions, but one that it finds in the file is kept.
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
@@ -105,12 +106,6 @@ int GetInt(std::string_view key, int fallback)
     return value ? *value : fallback;
 }
 
-float GetFloat(std::string_view key, float fallback)
-{
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
-}
-
 std::string GetString(std::string_view key, std::string_view fallback)
 {
     const std::string* value = Find<std::string>(key);
@@ -120,13 +115,6 @@ std::string GetString(std::string_view key, std::string_view fallback)
 void SetInt(std::string_view key, int value)
 {
     Set(key, value);
-}
-
-void SetFloat(std::string_view key, float value)
-{
-    // The file can hold only finite numbers.
-    constexpr float Largest = std::numeric_limits<float>::max();
-    Set(key, std::isnan(value) ? 0 : std::clamp(value, -Largest, Largest));
 }
 
 void SetString(std::string_view key, std::string_view value)

@@ -15,11 +15,9 @@ bool Has(std::string_view key);
 void Delete(std::string_view key);
 
 int GetInt(std::string_view key, int fallback = 0);
-float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 
 /// Writes the file if anything has changed. When it cannot, it logs an error, gives false and keeps the values.

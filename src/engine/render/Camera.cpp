@@ -51,11 +51,6 @@ Vec2 Camera::WorldToViewport(Vec2 worldPoint) const
     return WorldToScreen(worldPoint) / Screen::Size();
 }
 
-Rect Camera::VisibleRect() const
-{
-    return {ScreenToWorld(Vec2(0)), ScreenToWorld(Screen::Size())};
-}
-
 Affine Camera::View() const
 {
     return Affine::From(WorldToScreen(-shakeOffset), 0, Vec2(PixelsPerUnit()));

@@ -22,8 +22,6 @@ public:
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     /// (0, 0) is the bottom left of the screen and (1, 1) its top right.
     Vec2 WorldToViewport(Vec2 worldPoint) const;
-    /// The part of the world that is on the screen.
-    Rect VisibleRect() const;
     /// From the world to the screen, for drawing: the only thing that `shakeOffset` changes.
     Affine View() const;
 

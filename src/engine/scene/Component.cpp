@@ -15,11 +15,6 @@ bool Component::IsActiveAndEnabled() const
     return enabled && owner->IsActive();
 }
 
-void Component::Remove()
-{
-    World::Current().Doom(*this);
-}
-
 RoutineHandle Component::StartRoutine(Routine routine)
 {
     return owner->IsActive() ? World::Current().Routines().Start(*this, std::move(routine)) : RoutineHandle();

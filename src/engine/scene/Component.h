@@ -37,9 +37,7 @@ public:
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const;
 
-    /// Destroys this component alone, at the end of the frame.
-    void Remove();
-    /// This component or its object is to be destroyed at the end of the frame.
+    /// Its object is to be destroyed at the end of the frame.
     bool IsDoomed() const { return doomed; }
 
     /// Runs `routine` up to its first wait, and on from there in later frames, until it ends, is stopped, or the

@@ -38,7 +38,6 @@ public:
     bool IsActiveSelf() const { return activeSelf; }
     /// Runs the creation, enable or disable steps that follow from it before it returns. Deactivating stops routines.
     void SetActive(bool value);
-    bool IsTemplate() const { return !inScene; }
 
     /// Destroys the object and all below it at the end of the frame. Until then references to it still hold, but no
     /// search finds it and it gets no further first-frame or per-frame step.

@@ -15,7 +15,7 @@ RoutineHandle Scheduler::Start(Component& host, Routine routine)
     fiber.leaf.promise().fiber = &fiber;
     ++host.routineCount;
     handle.fiber = fiber;
-    Resume(fiber);
+    ResumeIfDue(fiber);
     return handle;
 }
 
@@ -23,29 +23,30 @@ void Scheduler::ResumeDue()
 {
     // Routines started on the way join the end of the list, and have already had their turn.
     for (std::size_t i = 0, count = fibers.size(); i < count; ++i) {
-        Fiber& fiber = *fibers[i];
-        try {
-            if (!fiber.stopped && (!fiber.wait || fiber.wait->IsOver()))
-                Resume(fiber);
-        } catch (...) {
-            Log::CurrentException();
-            Stop(fiber);
-        }
+        if (!fibers[i]->stopped)
+            ResumeIfDue(*fibers[i]);
     }
     std::erase_if(fibers, [](const auto& fiber) { return fiber->stopped; });
 }
 
-void Scheduler::Resume(Fiber& fiber)
+void Scheduler::ResumeIfDue(Fiber& fiber)
 {
-    fiber.wait = nullptr;
+    // The wait lives in the routine, so its condition counts as executing too: it may stop the routine.
     fiber.executing = true;
-    fiber.leaf.resume();
-    fiber.executing = false;
-
-    if (fiber.root.frame.done()) {
-        Log::Guarded([&] { fiber.root.await_resume(); });
+    try {
+        if ((!fiber.wait || fiber.wait->IsOver()) && !fiber.stopped) {
+            fiber.wait = nullptr;
+            fiber.leaf.resume();
+        }
+        if (fiber.root.frame.done()) {
+            fiber.root.await_resume();
+            Stop(fiber);
+        }
+    } catch (...) {
+        Log::CurrentException();
         Stop(fiber);
     }
+    fiber.executing = false;
     if (fiber.stopped)
         fiber.root.Reset();
 }

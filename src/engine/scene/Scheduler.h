@@ -34,7 +34,7 @@ public:
     void StopDoomed();
 
 private:
-    static void Resume(Fiber& fiber);
+    static void ResumeIfDue(Fiber& fiber);
     static void DropDoomedPart(Fiber& fiber);
 
     std::vector<std::unique_ptr<Fiber>> fibers;

@@ -80,7 +80,7 @@ void World::RunDestruction()
             Doom(*timed.object);
         return !timed.object || timed.object->doomed;
     });
-    if (doomedObjects.empty() && doomedComponents.empty())
+    if (doomedObjects.empty())
         return;
     RunFarewellSteps();
     FreeDoomed();
@@ -262,15 +262,12 @@ void World::FreeDoomed()
     const std::vector<SceneObject*> gone = std::exchange(doomedObjects, {});
 
     std::vector<bool> swept(componentsByType.size());
-    std::vector<SceneObject*> survivingOwners;
     for (Component* component : components) {
         component->Expire();
         if (const std::size_t type = component->type->index; !swept[type]) {
             swept[type] = true;
             EraseDoomed(componentsByType[type]);
         }
-        if (!component->owner->doomed)
-            survivingOwners.push_back(component->owner);
     }
     for (SceneObject* object : gone) {
         object->Expire();
@@ -278,8 +275,6 @@ void World::FreeDoomed()
             object->Link(nullptr);
     }
 
-    for (SceneObject* owner : survivingOwners)
-        EraseDoomed(owner->components);
     for (const SceneObject* object : gone)
         owned.erase(object->Id());
 }

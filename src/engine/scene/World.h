@@ -43,7 +43,6 @@ public:
     void RefreshActivity(SceneObject& object);
     void RefreshActivity(Component& component);
     void Doom(SceneObject& object);
-    void Doom(Component& component);
     void DoomAt(SceneObject& object, double gameTime);
     Scheduler& Routines() { return scheduler; }
 
@@ -70,6 +69,7 @@ private:
     void RefreshInOrder(std::vector<Component*>& components);
     static void Create(Component& component);
     SceneObject& CopyTree(const SceneObject& source, SceneObject* parent, Remap& remap);
+    void Doom(Component& component);
     void Unload(bool keptToo);
     void RunFarewellSteps();
     void FreeDoomed();

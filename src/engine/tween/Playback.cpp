@@ -16,7 +16,7 @@ constexpr double Slack = 1e-6;
 void RunActions(const std::vector<Action>& actions)
 {
     for (std::size_t i = 0, count = actions.size(); i < count; ++i)
-        Action{actions[i]}();
+        actions[i]();
 }
 
 double Playback::Length() const
@@ -74,11 +74,11 @@ void Change::RewindLoop()
         Log::Guarded([this] { Apply(0); });
 }
 
-void Timeline::Insert(double start, std::unique_ptr<Playback> playback, Action call)
+void Timeline::Insert(double start, std::unique_ptr<Playback> playback)
 {
-    length = std::max(length, start + (playback ? playback->Length() : 0));
+    length = std::max(length, start + playback->Length());
     const auto later = std::find_if(steps.begin(), steps.end(), [&](const Step& step) { return step.start > start; });
-    steps.insert(later, {start, std::move(playback), std::move(call)});
+    steps.insert(later, {start, std::move(playback)});
 }
 
 double Timeline::Extend(double seconds)
@@ -91,7 +91,7 @@ double Timeline::Extend(double seconds)
 bool Timeline::IsBound() const
 {
     return Playback::IsBound() || std::any_of(steps.begin(), steps.end(), [](const Step& step) {
-               return step.playback && step.playback->IsBound();
+               return step.playback->IsBound();
            });
 }
 
@@ -100,46 +100,34 @@ bool Timeline::IsOrphaned() const
     if (hasTarget)
         return Playback::IsOrphaned();
     return IsBound() && std::none_of(steps.begin(), steps.end(), [](const Step& step) {
-               return step.playback && step.playback->IsBound() && !step.playback->IsOrphaned();
+               return step.playback->IsBound() && !step.playback->IsOrphaned();
            });
 }
 
 void Timeline::Retire()
 {
     Playback::Retire();
-    for (Step& step : steps) {
-        if (step.playback)
-            step.playback->Retire();
-    }
+    for (Step& step : steps)
+        step.playback->Retire();
 }
 
 void Timeline::CollectKillCallbacks(std::vector<Action>& all) const
 {
-    for (const Step& step : steps) {
-        if (step.playback)
-            step.playback->CollectKillCallbacks(all);
-    }
+    for (const Step& step : steps)
+        step.playback->CollectKillCallbacks(all);
     Playback::CollectKillCallbacks(all);
 }
 
 void Timeline::PlayLoopTo(double seconds)
 {
-    for (std::size_t i = 0; i < steps.size() && steps[i].start <= seconds + Slack && !IsOver(); ++i) {
-        Step& step = steps[i];
-        if (step.playback)
-            step.playback->PlayTo(seconds - step.start);
-        else if (!std::exchange(step.called, true))
-            Action{step.call}();
-    }
+    for (std::size_t i = 0; i < steps.size() && steps[i].start <= seconds + Slack && !IsOver(); ++i)
+        steps[i].playback->PlayTo(seconds - steps[i].start);
 }
 
 void Timeline::RewindLoop()
 {
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        step->called = false;
-        if (step->playback)
-            step->playback->Rewind();
-    }
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        step->playback->Rewind();
 }
 
 } // namespace tapgrove

@@ -89,11 +89,10 @@ private:
     bool begun = false;
 };
 
-/// What a `Sequence` is a handle to: playbacks and calls, each at its time.
+/// What a `Sequence` is a handle to: playbacks, each at its time.
 class Timeline final : public Playback {
 public:
-    /// Either `playback` or `call` is given.
-    void Insert(double start, std::unique_ptr<Playback> playback, Action call = {});
+    void Insert(double start, std::unique_ptr<Playback> playback);
     /// Adds a stretch at the end and gives its start.
     double Extend(double seconds);
     /// The start of the stretch that was added last.
@@ -108,8 +107,6 @@ private:
     struct Step {
         double start;
         std::unique_ptr<Playback> playback;
-        Action call;
-        bool called = false;
     };
 
     double LoopLength() const override { return length; }

@@ -85,12 +85,6 @@ void Tween::Kill() const
         TweenPlayer::Current().Kill(*playback);
 }
 
-void Tween::Complete() const
-{
-    if (playback)
-        TweenPlayer::Current().Kill(*playback, Completing::Yes);
-}
-
 Sequence Sequence::Append(const Tween& tween) const
 {
     Nest(playback, tween.playback, [](Timeline& timeline) { return timeline.Extend(0); });
@@ -113,13 +107,6 @@ Sequence Sequence::AppendInterval(float seconds) const
 {
     if (Timeline* timeline = TimelineOf(playback))
         timeline->Extend(seconds);
-    return *this;
-}
-
-Sequence Sequence::AppendCallback(Action action) const
-{
-    if (Timeline* timeline = TimelineOf(playback))
-        timeline->Insert(timeline->Extend(0), nullptr, std::move(action));
     return *this;
 }
 

@@ -44,10 +44,8 @@ public:
     /// When it has reached its end, after the kill callbacks, so that it may start whatever comes next.
     Tween OnComplete(Action action) const;
 
-    /// Stops it where it is. Like `Complete`, it does nothing to a tween inside a sequence.
+    /// Stops it where it is. It does nothing to a tween inside a sequence.
     void Kill() const;
-    /// Jumps to the end. An endless tween has none, and is only killed.
-    void Complete() const;
 
     auto operator co_await() const
     {
@@ -60,7 +58,7 @@ private:
     Ref<Playback> playback;
 };
 
-/// Tweens, waits and calls in a row; `Tweens::NewSequence()` makes one. It takes over the tweens it is given, which
+/// Tweens and waits in a row; `Tweens::NewSequence()` makes one. It takes over the tweens it is given, which
 /// must not have begun. It is killed once all that they animate is destroyed.
 class Sequence : public Tween {
 public:
@@ -73,7 +71,6 @@ public:
     /// Starts some seconds after the sequence does.
     Sequence Insert(float seconds, const Tween& tween) const;
     Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(Action action) const;
 
     // The setters of `Tween`, so that a chain of them still gives a sequence.
     Sequence SetId(std::string id) const { return After(Tween::SetId(std::move(id))); }

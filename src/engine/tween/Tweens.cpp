@@ -5,7 +5,7 @@
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -21,7 +21,6 @@ public:
 
     /// Whether its rectangle catches the pointer, however transparent it is.
     bool IsRaycastTarget() const { return raycastTarget; }
-    void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     /// `matrix` leads from the object's own space to the screen, and `tint` multiplies every colour.
     virtual void Draw(Painter& painter, const Affine& matrix, Color tint) const = 0;

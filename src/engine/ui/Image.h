@@ -24,8 +24,6 @@ public:
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(const Sprite& value) { sprite = value; }
-    Mode GetMode() const { return mode; }
-    void SetMode(Mode value) { mode = value; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 

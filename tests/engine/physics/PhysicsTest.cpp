@@ -61,8 +61,9 @@ TEST_F(PhysicsTest, QueriesSeeWhatChangedEarlierInTheFrame)
     EXPECT_TRUE(IsHit({0, 0}));
     parent.SetPosition({5, 0});
     EXPECT_TRUE(IsHit({5, 0}) && !IsHit({0, 0}));
-    circle.SetRadius(2);
+    circle.SetOffset({1.5f, 0});
     EXPECT_TRUE(IsHit({6.9f, 0}));
+    circle.SetOffset({0, 0});
     circle.Owner().SetParent(nullptr);
     EXPECT_TRUE(IsHit({0, 0}));
     circle.Owner().SetActive(false);

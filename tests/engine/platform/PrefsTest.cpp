@@ -13,16 +13,12 @@ using PrefsTest = EngineTest;
 TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossLaunches)
 {
     Prefs::SetInt("int", -2147483647);
-    Prefs::SetFloat("whole", 2);
-    Prefs::SetFloat("tenth", 0.1f);
     Prefs::SetString("text", "语言\n\xff");
     Prefs::SetInt("gone", 1);
     Prefs::Delete("gone");
     Restart();
 
     EXPECT_EQ(Prefs::GetInt("int"), -2147483647);
-    EXPECT_EQ(Prefs::GetFloat("whole"), 2);
-    EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
     EXPECT_EQ(Prefs::GetString("text"), "语言\n\uFFFD");
     EXPECT_FALSE(Prefs::Has("gone"));
     EXPECT_EQ(Prefs::GetInt("text", 7), 7);

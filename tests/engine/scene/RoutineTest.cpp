@@ -93,6 +93,19 @@ TEST_F(RoutineTest, DeactivatingStopsItButFromInsideItRunsOnToItsNextWait)
     EXPECT_THAT(Diary::Take(), ElementsAre("asleep", "Host tidies", "still running"));
 }
 
+TEST_F(RoutineTest, AConditionMayStopTheRoutineThatWaitsForIt)
+{
+    RoutineHandle waiter;
+    waiter = host.StartRoutine(host.WaitFor(Until([&] {
+        const bool started = bool(waiter);
+        waiter.Stop();
+        return started;
+    })));
+    Frames();
+    EXPECT_FALSE(waiter);
+    EXPECT_THAT(Diary::Take(), ElementsAre());
+}
+
 TEST_F(RoutineTest, AnExceptionEndsItsCallersAndNothingElse)
 {
     host.StartRoutine(host.WaitFor(guest.Stumble()));

@@ -7,6 +7,27 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using SceneTest = OwnContentTest;
 
+struct Sleeper : Component {
+    Routine WakeIn(int sceneIndex)
+    {
+        co_await Until([sceneIndex] { return Scene::Index() == sceneIndex; });
+        Diary::Note("routine");
+    }
+};
+
+struct Clumsy : Component {
+    static constexpr int ExecutionOrder = -1;
+
+    static void Trip(const char* step) { throw std::runtime_error(std::string("tripped in ") + step); }
+    void OnCreate() override { Trip("create"); }
+    void OnEnable() override { Trip("enable"); }
+    void OnStart() override { Trip("start"); }
+    void OnUpdate() override { Trip("update"); }
+    void OnLateUpdate() override { Trip("late"); }
+    void OnDisable() override { Trip("disable"); }
+    void OnDestroy() override { Trip("destroy"); }
+};
+
 TEST_F(SceneTest, StepsRunByExecutionOrderThenByCreation)
 {
     Content::Spawn(R"([{"name": "A", "components": {"Probe": {}}}, {"name": "B", "components": {"EarlyProbe": {}}},
@@ -49,6 +70,20 @@ TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndThenEmptiesEverythingBound)
     EXPECT_THROW(probe->Owner(), std::logic_error);
 }
 
+TEST_F(SceneTest, AStepThatThrowsIsLoggedAndTheOthersStillRun)
+{
+    Types::AddComponents<Clumsy>();
+    const Ref<SceneObject> object = Content::Spawn(R"({"name": "A", "components": {"Clumsy": {}, "Probe": {}}})");
+    object->DestroyAfter(0.49f);
+    Frames(29);
+    EXPECT_THAT(Diary::Take(), ElementsAre("A create", "A enable", "A start"));
+    Frames();
+    EXPECT_THAT(Diary::Take(), ElementsAre("A disable", "A destroy"));
+    EXPECT_FALSE(object);
+    for (const std::string step : {"create", "enable", "start", "update", "late", "disable", "destroy"})
+        EXPECT_TRUE(TakeError("tripped in " + step)) << step;
+}
+
 TEST_F(SceneTest, ACopyTakesTheFieldsAsTheyStandWithInnerReferencesRepointed)
 {
     SceneObject& source = Content::Spawn(R"([
@@ -82,15 +117,16 @@ TEST_F(SceneTest, ALoadReplacesTheSceneAtTheFrameEndInOrder)
     SceneObject::Create("Old").Add<Probe>();
     Probe& kept = SceneObject::Create("Kept").Add<Probe>();
     kept.Owner().KeepAcrossScenes();
+    kept.StartRoutine(kept.Owner().Add<Sleeper>().WakeIn(1));
     Scene::Loaded().Add(&kept, [](const std::string& name) { Diary::Note(name + " loaded"); });
     Frames();
     Diary::Take();
 
     ASSERT_TRUE(Scene::Load("Second"));
     EXPECT_TRUE(Scene::FindObject("Old"));
-    Frames();
+    Frames(2);
     EXPECT_THAT(Diary::Take(),
-                ElementsAre("Old disable", "Old unload", "New create", "New enable", "Second loaded", "New start"));
+                ElementsAre("Old disable", "Old unload", "New create", "New enable", "Second loaded", "New start", "routine"));
     EXPECT_TRUE(Scene::FindObject("Kept"));
     EXPECT_EQ(Scene::Index(), 1);
 }

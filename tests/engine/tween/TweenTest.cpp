@@ -3,7 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "support/EngineTest.h"
 
 namespace tapgrove {
@@ -58,7 +58,7 @@ TEST_F(TweenTest, TakesItsStartValueWhenItBeginsAndEndsExactly)
     Frames();
     EXPECT_FALSE(tween);
     EXPECT_EQ(X(), 0.1f);
-    tween.Complete();
+    tween.Kill();
     EXPECT_EQ(notes, "kill complete ");
 }
 
@@ -93,7 +93,7 @@ TEST_F(TweenTest, ASequencePlaysItsStepsInOrderEachFromWhereTheLastLeftOff)
         .Append(Slide(10, 0.5f).OnComplete(Note("first")))
         .Join(Tweens::Scale(object, Vec2(3), 1).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
-        .AppendCallback(Note("call"))
+        .Append(Tweens::NewSequence().OnComplete(Note("call")))
         .Append(Tweens::NewSequence().Append(Slide(20, 1)))
         .Insert(0.25f, Tweens::RotateBy(object, 90, 0.25f).OnComplete(Note("inserted")))
         .OnComplete(Note("done"));
@@ -189,8 +189,8 @@ TEST_F(TweenTest, CompletingAllSurvivesEndlessLoopsAndCallbacksThatMakeTweens)
 TEST_F(TweenTest, ACallbackMayKillItsOwnSequenceOrThrow)
 {
     Tweens::NewSequence()
-        .AppendCallback(Action::Unbound([] { throw std::runtime_error("in a callback"); }))
-        .AppendCallback(Action::Unbound([] { Tweens::KillAll(); }))
+        .Append(Slide(0, 0).OnComplete(Action::Unbound([] { throw std::runtime_error("in a callback"); })))
+        .Append(Slide(0, 0).OnComplete(Action::Unbound([] { Tweens::KillAll(); })))
         .Append(Slide(10, 0))
         .OnComplete(Note("never"));
     Frames(2);

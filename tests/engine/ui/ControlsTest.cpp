@@ -4,7 +4,7 @@
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/controls/TextInput.h"
 
 namespace tapgrove {
@@ -47,27 +47,21 @@ TEST_F(Controls, AButtonClicksExactlyWhenATapWouldReachIt)
     EXPECT_EQ(counter.count, 0);
 }
 
-TEST_F(Controls, ASliderClampsShowsAndFollowsThePointer)
+TEST_F(Controls, ASliderClampsAndShowsItsValue)
 {
     SpawnCanvas(R"({"name": "Bar", "size": [400, 40],
-        "components": {"Image": {}, "Slider": {"value": 30, "maxValue": 40, "fill": "Fill", "handle": "Knob"}},
-        "children": [{"name": "Fill", "stretch": [0, 0, 0, 0]}, {"name": "Knob", "size": 60}]})");
+        "components": {"Image": {}, "Slider": {"value": 30, "maxValue": 40, "fill": "Fill"}},
+        "children": [{"name": "Fill", "stretch": [0, 0, 0, 0]}]})");
     Slider& slider = At<Slider>("Bar");
-    std::vector<float> changes;
-    slider.onValueChanged.Add(&slider, [&](float value) { changes.push_back(value); });
     EXPECT_THAT(At("Bar/Fill").WorldRect(), IsRect(760, 520, 1060, 560));
 
     slider.SetMaxValue(60);
     EXPECT_THAT(At("Bar/Fill").WorldRect(), IsRect(760, 520, 960, 560));
     slider.SetMaxValue(20);
-    slider.SetValue(99);
-    Press({860, 540});
-    EXPECT_FLOAT_EQ(At("Bar/Knob").Position().x, 860);
-    MoveTo({100, 100});
-    Release();
-    slider.SetInteractable(false);
-    Tap(slider);
-    EXPECT_THAT(changes, testing::ElementsAre(20, 5, 0));
+    EXPECT_EQ(slider.Value(), 20);
+    EXPECT_THAT(At("Bar/Fill").WorldRect(), IsRect(760, 520, 1160, 560));
+    slider.SetValue(-5);
+    EXPECT_EQ(slider.Value(), 0);
 }
 
 TEST_F(Controls, ATextInputTakesWholeCharactersWhileItHasTheKeyboard)

@@ -27,7 +27,6 @@ TEST_F(Layout, GroupsPlaceTheirChildren)
          {{10, 240}, {390, 290}},
          {{10, 10}, {390, 240}}},
         {"", R"("preferred": [200, 100])", {{50, 125}, {150, 175}}, {{150, 100}, {350, 200}}},
-        {"", R"("ignoreLayout": true)", {{150, 125}, {250, 175}}, {{170, 110}, {230, 190}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group + c.elementOfB);

@@ -23,7 +23,7 @@ struct TestCard : Component, ClickHandler, DragHandler {
     void OnBeginDrag(const PointerEvent&) override
     {
         Hear(*this, "begin");
-        Owner().Add<CanvasGroup>().SetBlocksRaycasts(false);
+        Owner().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(false);
     }
 };
 
@@ -118,7 +118,7 @@ TEST_F(PointerEvents, AnInterruptedDragEndsOnceAndDropsNothing)
         Release();
         EXPECT_EQ(Heard(), c.heard);
         if (SceneObject* card = canvas->FindChild("Card")) {
-            card->Get<CanvasGroup>()->Remove();
+            card->Get<CanvasGroup>()->SetBlocksRaycasts(true);
             card->SetActive(true);
             card->ResetLocalPose();
             Frames();

@@ -5,7 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "game/units/humans/HumanBase.h"
 #include "support/EngineTest.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvases.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "game/presentation/tweening/TweenService.h"
 #include "game/units/overlays/HumanHealthUIProvider.h"
 #include "game/units/overlays/HumanThoughtBubble.h"

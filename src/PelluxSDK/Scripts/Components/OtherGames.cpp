@@ -5,6 +5,7 @@
 #include "PelluxSDK/Scripts/SdkKeys.h"
 #include "PelluxSDK/Scripts/Utilities/SdkLogger.h"
 #include "engine/content/Fields.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,8 @@ namespace tapgrove::Pellux {
 namespace {
 
 constexpr DownloadImageOptions IconOptions{.MaxWidth = 128, .MaxHeight = 128};
+/// More characters than any label holds; it bounds the work of fitting a name.
+constexpr std::size_t LongestName = 80;
 
 /// Empty for a member that is no text; throws when there is no such member.
 std::string TextOf(const nlohmann::json& object, const char* member)
@@ -114,7 +117,7 @@ void OtherGames::NextGame()
     _currentGameIndex = (_currentGameIndex + 1) % static_cast<int>(_gamesList.size());
     const GameInfo& game = *CurrentGame();
     ShowIcon(game.texture);
-    _txtName->SetText(game.name);
+    ShowName(game.name);
 
     _isLoading = !game.IsImageLoaded;
     if (_isLoading)
@@ -124,6 +127,13 @@ void OtherGames::NextGame()
 OtherGames::GameInfo* OtherGames::CurrentGame()
 {
     return _currentGameIndex < 0 ? nullptr : &_gamesList[_currentGameIndex];
+}
+
+void OtherGames::ShowName(std::string_view name)
+{
+    _txtName->SetText(FirstCharacters(name, LongestName));
+    for (std::size_t kept = LongestName; kept > 0 && _txtName->Overflows(); --kept)
+        _txtName->SetText(std::string(Trim(FirstCharacters(name, kept))) + "…");
 }
 
 void OtherGames::ShowIcon(const Sprite& icon)

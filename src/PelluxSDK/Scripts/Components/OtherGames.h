@@ -47,6 +47,8 @@ private:
     void NextGame();
     /// Null before the first game is shown.
     GameInfo* CurrentGame();
+    /// A name that is too long for the label is cut short.
+    void ShowName(std::string_view name);
     void ShowIcon(const Sprite& icon);
     void OnGameIconDownloaded(DownloadManager::Status status, const std::string& message,
                               const DownloadManager::Payload& data);

@@ -22,7 +22,6 @@ public:
     const std::string& GetText() const { return text; }
     /// Cut to the character limit.
     void SetText(std::string_view value);
-    bool IsFocused() const { return focused; }
 
 private:
     void SetFocused(bool value);

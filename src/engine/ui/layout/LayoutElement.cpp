@@ -8,7 +8,6 @@ void LayoutElement::Describe(Fields<LayoutElement>& fields)
 {
     fields.Add("preferred", &LayoutElement::preferred);
     fields.Add("flexible", &LayoutElement::flexible);
-    fields.Add("ignoreLayout", &LayoutElement::ignoreLayout);
 }
 
 } // namespace tapgrove

@@ -16,13 +16,10 @@ public:
     /// The object's share of the room that is left over along the group's line.
     Vec2 Flexible() const { return flexible; }
     void SetFlexible(Vec2 weights) { flexible = weights; }
-    /// The group leaves the object alone, as for a background.
-    bool IgnoresLayout() const { return ignoreLayout; }
 
 private:
     Vec2 preferred{-1};
     Vec2 flexible{0};
-    bool ignoreLayout = false;
 };
 
 } // namespace tapgrove

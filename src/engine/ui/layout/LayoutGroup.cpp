@@ -13,8 +13,7 @@ template <class Visit>
 void ForEachArranged(const SceneObject& parent, Visit&& visit)
 {
     for (SceneObject* child : parent.Children()) {
-        const LayoutElement* element = FindEnabled<LayoutElement>(*child);
-        if (child->IsActiveSelf() && !child->IsDoomed() && !(element && element->IgnoresLayout()))
+        if (child->IsActiveSelf() && !child->IsDoomed())
             visit(*child);
     }
 }

@@ -78,13 +78,16 @@ SceneObject* PlayerInputController::TargetAt(Vec2 worldPoint, LayerMask mask)
     return best;
 }
 
-void PlayerInputController::OnUpdate()
+bool PlayerInputController::IsListening()
 {
     const HumanManager* run = HumanManager::Instance();
-    if (run && (run->IsInteractionLocked() || run->IsWaveSpawning()))
-        return;
+    return !run || (!run->IsInteractionLocked() && !run->IsWaveSpawning());
+}
+
+void PlayerInputController::OnUpdate()
+{
     const Camera* camera = cam ? cam.Get() : Camera::Main();
-    if (!camera)
+    if (!camera || !IsListening())
         return;
 
     if (Input::WasPressed() && !UiEvents::IsPointerOverUi()) {

@@ -15,6 +15,8 @@ public:
 
     /// What a press at a world point is meant for: the human in front, else whatever else is in front, else null.
     static SceneObject* TargetAt(Vec2 worldPoint, LayerMask mask = {});
+    /// False while the run is locked or a wave spawns.
+    static bool IsListening();
 
     void OnUpdate() override;
 

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "game/progression/weapons/WeaponDefinition.h"
 #include "game/progression/weapons/WeaponManager.h"
 #include "game/units/humans/HumanBase.h"

@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Slider.h"
+#include "engine/ui/Slider.h"
 #include "game/presentation/tweening/TweenService.h"
 #include "game/units/humans/HumanBase.h"
 
