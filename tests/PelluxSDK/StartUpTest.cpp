@@ -100,7 +100,8 @@ TEST_F(SdkStartUp, SilentConsentHoldsItUpForFiveSecondsOfGameTime)
 TEST_F(SdkStartUp, ItWaitsForTheAnswerToTheTrackingPrompt)
 {
     Types::AddComponents<TrackingPrompt>();
-    auto& prompt = *CreateSdk("{}", "[]", R"({"_appTrackingManager": "."}, "TrackingPrompt": {})").Get<TrackingPrompt>();
+    auto& prompt =
+        *CreateSdk("{}", "[]", R"({"_appTrackingManager": "."}, "TrackingPrompt": {})").Get<TrackingPrompt>();
     Wait(3);
     EXPECT_TRUE(prompt.shown);
     EXPECT_FALSE(Logged("Initializing"));

@@ -102,9 +102,10 @@ TEST_F(Playtest, CommandsActOnTheDeviceAndEachLogLineIsAnsweredOnce)
 TEST_F(Playtest, ABadCommandIsRefusedAndTheToolGoesOn)
 {
     const std::int64_t frame = Time::FrameCount();
-    for (const char* line : {"", "dance", "\xff", "wait", "wait -1", "wait nan", "wait 1e8", "wait 1s", "tap 1",
-                             "tap 1 2 3", "tap x y", "tap -1 5", "press 5 1081", "release now", "key", "key None", "key Hyper", "type", "shot",
-                             "shot /no/such/folder/x.png"}) {
+    for (const char* line : {"",         "dance",     "\xff",         "wait",        "wait -1",
+                             "wait nan", "wait 1e8",  "wait 1s",      "tap 1",       "tap 1 2 3",
+                             "tap x y",  "tap -1 5",  "press 5 1081", "release now", "key",
+                             "key None", "key Hyper", "type",         "shot",        "shot /no/such/folder/x.png"}) {
         const Json answer = Ask(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer.contains("error") && answer.contains("log")) << line;

@@ -92,8 +92,8 @@ void Collect(SceneObject& object, View::Care care, std::vector<ScreenObject>& ob
     if (!object.IsActive() || object.IsDoomed())
         return;
     const bool listed = HasCollider(object) ? Camera::Main() && ScreenRectOf(object).Overlaps(WholeScreen())
-                                           : ShownText(object) || (UiEvents::TakesPointerEvents(object) &&
-                                                                   UiCanvases::IsVisible(object));
+                                            : ShownText(object) || (UiEvents::TakesPointerEvents(object) &&
+                                                                    UiCanvases::IsVisible(object));
     if (listed)
         objects.push_back(Describe(object, care));
     for (SceneObject* child : object.Children())

@@ -59,7 +59,6 @@ class CircleCollider final : public Collider {
 public:
     static void Describe(Fields<CircleCollider>& fields);
 
-
 private:
     Shape ShapeUnder(const Affine& toWorld) const override;
 

@@ -90,9 +90,8 @@ double Timeline::Extend(double seconds)
 
 bool Timeline::IsBound() const
 {
-    return Playback::IsBound() || std::any_of(steps.begin(), steps.end(), [](const Step& step) {
-               return step.playback->IsBound();
-           });
+    return Playback::IsBound() ||
+           std::any_of(steps.begin(), steps.end(), [](const Step& step) { return step.playback->IsBound(); });
 }
 
 bool Timeline::IsOrphaned() const

@@ -125,8 +125,8 @@ TEST_F(SceneTest, ALoadReplacesTheSceneAtTheFrameEndInOrder)
     ASSERT_TRUE(Scene::Load("Second"));
     EXPECT_TRUE(Scene::FindObject("Old"));
     Frames(2);
-    EXPECT_THAT(Diary::Take(),
-                ElementsAre("Old disable", "Old unload", "New create", "New enable", "Second loaded", "New start", "routine"));
+    EXPECT_THAT(Diary::Take(), ElementsAre("Old disable", "Old unload", "New create", "New enable", "Second loaded",
+                                           "New start", "routine"));
     EXPECT_TRUE(Scene::FindObject("Kept"));
     EXPECT_EQ(Scene::Index(), 1);
 }

@@ -1,10 +1,10 @@
 #include "engine/content/Types.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/controls/TextInput.h"
 
 namespace tapgrove {

@@ -1,8 +1,8 @@
 #include "game/units/overlays/HumanHealthUIBinder.h"
 
 #include "engine/content/Fields.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/tweening/TweenService.h"
 #include "game/units/humans/HumanBase.h"
 
