@@ -29,7 +29,7 @@ protected:
 
         hud.clear();
         for (const char* name : {"CoinCounter", "TimberCounter", "PotionBar", "Backpack", "SellBin", "ClickCounter",
-                                 "EndTurn", "NextWave", "InfoPanel", "PauseButton"})
+                                 "EndTurn", "NextWave", "InfoPanel", "Toggle", "PauseButton"})
             hud.emplace_back(name, Scene::FindObject(name)->WorldRect());
     }
 

@@ -358,23 +358,23 @@ TEST_F(ShippedCards, EnhancementsDoWhatTheySayOnceThroughEveryRebuild)
 TEST_F(ShippedCards, AreFilledInEveryLanguageAndNeverSellAtAProfit)
 {
     Give(ShopDiscountBoost);
-    const auto check = [](const auto& offer, bool hasPicture) {
+    const auto check = [](const auto& offer) {
         SCOPED_TRACE(EnumName(offer.id));
         EXPECT_THAT(offer.description, testing::Not(testing::HasSubstr("{")));
         // Only a Chinese name starts outside ASCII.
         EXPECT_EQ((offer.name.at(0) & 0x80) != 0, Localization::Selected()->code == "zh-Hans");
-        EXPECT_EQ(bool(offer.cardArt), hasPicture);
+        EXPECT_TRUE(offer.cardArt);
         EXPECT_LT(offer.sellPrice,
                   FloorToInt(SkillManager::CurrentPurchaseMultiplier() * static_cast<float>(offer.cost)));
     };
     for (const Locale& locale : Localization::Locales()) {
         Localization::Select(locale);
         for (const SkillCase& c : SkillCases)
-            check(skills->CreateOptionForInventory(skills->GetDefinition(c.id)), true);
+            check(skills->CreateOptionForInventory(skills->GetDefinition(c.id)));
         for (const PotionOption& potion : potions->DrawPotionOptions(99))
-            check(potion, true);
+            check(potion);
         for (const EnhancementOption& enhancement : enhancements->DrawEnhancementOptions(99))
-            check(enhancement, false);
+            check(enhancement);
     }
 }
 

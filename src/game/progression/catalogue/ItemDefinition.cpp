@@ -12,6 +12,7 @@ void ItemDefinition::Describe(Fields<ItemDefinition>& fields)
     fields.Add("description", &ItemDefinition::description);
     fields.Add("localizedDisplayName", &ItemDefinition::localizedDisplayName);
     fields.Add("localizedDescription", &ItemDefinition::localizedDescription);
+    fields.Add("cardArt", &ItemDefinition::cardArt);
     fields.Add("purchaseCost", &ItemDefinition::purchaseCost);
 }
 

@@ -8,7 +8,7 @@
 
 namespace tapgrove {
 
-/// What the authored definitions of skills, potions and enhancements have in common: rarity, texts and price.
+/// What the authored definitions of skills, potions and enhancements have in common: rarity, texts, picture and price.
 struct ItemDefinition {
     static void Describe(Fields<ItemDefinition>& fields);
 
@@ -23,6 +23,7 @@ struct ItemDefinition {
     std::string description;
     LocalizedText localizedDisplayName;
     LocalizedText localizedDescription;
+    Sprite cardArt;
     int purchaseCost = 0;
 
 protected:
@@ -31,12 +32,12 @@ protected:
     std::string FormatDescription(std::string_view kind, std::string_view name, const FormatArgs& args) const;
 
     template <class Id>
-    Offer<Id> MakeOffer(Id id, std::string text, int sellPrice = 0, Sprite cardArt = {}) const
+    Offer<Id> MakeOffer(Id id, std::string text, int sellPrice = 0) const
     {
         std::string name = DisplayName();
         if (name.empty())
             name = EnumName(id);
-        return {id, std::move(name), std::move(text), PurchaseCost(), rarity, sellPrice, std::move(cardArt)};
+        return {id, std::move(name), std::move(text), PurchaseCost(), rarity, sellPrice, cardArt};
     }
 };
 

@@ -16,7 +16,7 @@ enum class EnhancementId {
     PotionInventoryCapacityEnhance,
 };
 
-/// It has neither a sell price nor a picture.
+/// It has no sell price.
 using EnhancementOption = Offer<EnhancementId>;
 
 /// One enhancement, authored under `data/enhancements/`.

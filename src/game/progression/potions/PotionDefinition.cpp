@@ -8,7 +8,6 @@ void PotionDefinition::Describe(Fields<PotionDefinition>& fields)
 {
     fields.Include<ItemDefinition>();
     fields.Add("potionId", &PotionDefinition::potionId);
-    fields.Add("cardArt", &PotionDefinition::cardArt);
     fields.Add("sellPrice", &PotionDefinition::sellPrice);
     fields.Add("effect", &PotionDefinition::effect);
 }

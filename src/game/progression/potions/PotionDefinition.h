@@ -17,10 +17,9 @@ struct PotionDefinition : ItemDefinition {
     PotionId Id() const { return potionId; }
     int SellPrice() const { return std::max(0, sellPrice); }
     std::string GetDescriptionFormatted(const FormatArgs& args) const;
-    PotionOption ToOption(std::string text) const { return MakeOffer(potionId, std::move(text), SellPrice(), cardArt); }
+    PotionOption ToOption(std::string text) const { return MakeOffer(potionId, std::move(text), SellPrice()); }
 
     PotionId potionId = PotionId::HealthRecoverAllPotion;
-    Sprite cardArt;
     int sellPrice = 0;
     Polymorphic<PotionEffect> effect;
 };

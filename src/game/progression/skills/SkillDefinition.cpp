@@ -15,7 +15,6 @@ void SkillDefinition::Describe(Fields<SkillDefinition>& fields)
     fields.Include<ItemDefinition>();
     fields.Add("skillId", &SkillDefinition::skillId);
     fields.Add("allowRepeatPurchase", &SkillDefinition::allowRepeatPurchase);
-    fields.Add("cardArt", &SkillDefinition::cardArt);
     fields.Add("sellPrice", &SkillDefinition::sellPrice);
     fields.Add("behaviour", &SkillDefinition::behaviour);
 }

@@ -15,12 +15,11 @@ struct SkillDefinition : ItemDefinition {
     SkillId Id() const { return skillId; }
     int SellPrice() const { return std::max(0, sellPrice); }
     std::string GetDescriptionFormatted(const FormatArgs& args) const;
-    SkillOption ToOption(std::string text) const { return MakeOffer(skillId, std::move(text), SellPrice(), cardArt); }
+    SkillOption ToOption(std::string text) const { return MakeOffer(skillId, std::move(text), SellPrice()); }
 
     SkillId skillId = SkillId::BaseDamageBoost;
     /// It may be offered and bought again while owned; the copies stack on one card.
     bool allowRepeatPurchase = false;
-    Sprite cardArt;
     /// The refund for each copy.
     int sellPrice = 0;
     Polymorphic<SkillBehaviour> behaviour;
