@@ -24,6 +24,26 @@ struct Least {
     double value = std::numeric_limits<double>::infinity();
 };
 
+/// Every repeat plays the same run, so a frame that is slow only in some of them was held up by the machine.
+struct LeastByFrame {
+    void Add(const std::vector<double>& repeat)
+    {
+        frames.resize(std::max(frames.size(), repeat.size()));
+        for (std::size_t i = 0; i < repeat.size(); ++i)
+            frames[i].Add(repeat[i]);
+    }
+
+    double Worst() const
+    {
+        double worst = 0;
+        for (const Least& frame : frames)
+            worst = std::max(worst, frame.value);
+        return worst;
+    }
+
+    std::vector<Least> frames;
+};
+
 struct Row {
     const char* key;
     std::string what;
@@ -43,9 +63,12 @@ json Night(int humans)
     return RunChild({"bench", "night", std::to_string(humans)});
 }
 
-json Runs(int count, int mostWaves)
+json PlayRuns(const BenchPlan& plan, std::vector<std::string> trial)
 {
-    return RunChild({"bench", "runs", std::to_string(count), std::to_string(mostWaves)});
+    if (!plan.wholeRuns)
+        trial.insert(trial.begin(), "--quick");
+    trial.insert(trial.begin(), "bench");
+    return RunChild(std::move(trial));
 }
 
 double StartUp(const json& child)
@@ -72,6 +95,7 @@ void PrintReport(const BenchPlan& plan)
 
     Say("nights and whole runs");
     Least floorFrame, floorMemory, crowdFrame, crowdWorstFrame, fewFrame, fewMemory, worstFrame;
+    LeastByFrame runFrames;
     json floor, run;
     for (int i = 0; i < plan.repeats; ++i) {
         floor = Floor(Crowd, plan.floorFrames);
@@ -85,12 +109,13 @@ void PrintReport(const BenchPlan& plan)
         fewFrame.Add(few.at("meanFrame"));
         fewMemory.Add(few.at("peakMemory"));
 
-        run = Runs(1, plan.mostWaves);
+        run = PlayRuns(plan, {"run"});
+        runFrames.Add(run.at("eachFrame"));
         worstFrame.Add(run.at("worstFrame"));
     }
 
     Say(fmt::format("{} runs in one process", plan.creepRuns));
-    const json runs = Runs(plan.creepRuns, plan.mostWaves);
+    const json runs = PlayRuns(plan, {"creep", std::to_string(plan.creepRuns)});
     Say("a minimised window");
     const json minimised = RunChild({"bench", "minimised", std::to_string(plan.minimisedSeconds)});
 
@@ -112,9 +137,11 @@ void PrintReport(const BenchPlan& plan)
                    row.reference, row.unit, ratio, row.limit, ratio <= row.limit ? "met" : "MISSED");
     }
 
-    fmt::print("\nSDL drew with \"{}\". The timed run had {} frames, of {:.2f} ms on average, and was {}.\n",
+    fmt::print("\nSDL drew with \"{}\". The timed run had {} frames, of {:.2f} ms on average: {}.\n",
                floor.at("renderer").get<std::string>(), run.at("frames").get<int>(), run.at("meanFrame").get<double>(),
-               run.at("wins") == 1 ? "won" : "not won");
+               run.at("ending").get<std::string>());
+    fmt::print("With each frame at its quickest of the repeats, its worst took {:.2f} ms, {:.1f} times the floor's.\n",
+               runFrames.Worst(), runFrames.Worst() / floorFrame.value);
     fmt::print("The worst frame of the night with 500 humans took {:.2f} ms.\n", crowdWorstFrame.value);
     fmt::print("Minimised, the game used {:.2f} % of one core.\n\n", 100 * minimised.at("cpuShare").get<double>());
     fmt::print("{}\n", ratios.dump());

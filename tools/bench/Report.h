@@ -5,14 +5,14 @@ namespace tapgrove {
 /// How much is measured.
 struct BenchPlan {
     /// A few seconds' worth, to see that everything works. Its figures mean little.
-    static BenchPlan Quick() { return {1, 1, 20, 3, 1, 0.2}; }
+    static BenchPlan Quick() { return {1, 1, 20, 3, false, 0.2}; }
 
     /// Whatever else runs on the machine can only add time, so of the repeats the least is taken, on both sides.
     int repeats = 5;
     int startRepeats = 15;
     int floorFrames = 600;
     int creepRuns = 20;
-    int mostWaves = 1000;
+    bool wholeRuns = true;
     double minimisedSeconds = 4;
 };
 

@@ -10,11 +10,13 @@
 #include "game/units/humans/HumanBase.h"
 #include "game/units/resources/ResourceNode.h"
 #include "game/units/traits/TraitManager.h"
-#include "playtest/Player.h"
 #include "playtest/TemporaryFolder.h"
+#include "playtest/bots/SensibleBot.h"
 
 #include <SDL_events.h>
 #include <nlohmann/json.hpp>
+
+#include <numeric>
 
 namespace tapgrove::Trials {
 namespace {
@@ -30,27 +32,14 @@ struct Stage {
                            .iconFile = Files::Join(options.contentFolder, "art/menu/window_icon.svg")}};
 };
 
-struct FrameTimes {
-    void Add(double milliseconds)
-    {
-        total += milliseconds;
-        if (milliseconds > worst) {
-            worst = milliseconds;
-            worstAt = count;
-        }
-        ++count;
-    }
-
-    json ToJson() const
-    {
-        return {{"meanFrame", total / count}, {"worstFrame", worst}, {"worstFrameAt", worstAt}, {"frames", count}};
-    }
-
-    double total = 0;
-    double worst = 0;
-    int worstAt = 0;
-    int count = 0;
-};
+json Summary(const std::vector<double>& frames)
+{
+    const auto worst = std::max_element(frames.begin(), frames.end());
+    return {{"frames", frames.size()},
+            {"meanFrame", std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size())},
+            {"worstFrame", *worst},
+            {"worstFrameAt", worst - frames.begin()}};
+}
 
 void Require(bool condition, const char* otherwise)
 {
@@ -83,6 +72,19 @@ void FillField(Driver& game, int humans)
     game.Wait(1);
 }
 
+/// From the menu back to the menu. Says how it ended.
+std::string PlayRun(TimedGame& game, Player::Weapon weapon, bool whole)
+{
+    if (whole) {
+        const RunReport report = SensibleBot(game).Play(weapon);
+        return fmt::format("{} in round {}", EnumName(report.result), report.round);
+    }
+    Player(game).StartNewGame(weapon);
+    Scene::Load("MainMenu");
+    game.Frames();
+    return "Cut short";
+}
+
 } // namespace
 
 json Start()
@@ -105,43 +107,43 @@ json Night(int humans)
     FillField(game, humans);
 
     const HumanManager& run = *HumanManager::Instance();
-    FrameTimes times;
+    std::vector<double> frames;
     game.onFrame = [&](double milliseconds) {
         if (run.IsNight())
-            times.Add(milliseconds);
+            frames.push_back(milliseconds);
     };
     game.TapPath("EndTurn");
     Require(run.IsNight() && game.WaitUntil([&] { return !run.IsNight(); }, 120), "The night did not pass.");
     Require(LivingHumans() >= humans, "Humans were lost in the night.");
 
-    json result = times.ToJson();
+    json result = Summary(frames);
     result["peakMemory"] = Probes::PeakMemory();
     return result;
 }
 
-json Runs(int count, int mostWaves)
+json Run(bool whole)
 {
     Stage stage;
     TimedGame game(stage.desktop, stage.options);
-    FrameTimes times;
-    game.onFrame = [&](double milliseconds) { times.Add(milliseconds); };
-    std::vector<double> memory;
-    int wins = 0;
-    for (int run = 0; run < count; ++run) {
-        Player player(game);
-        player.StartNewGame();
-        int waves = 0;
-        player.PlayUntil([&] { return ++waves > mostWaves; });
-        if (waves > mostWaves)
-            Scene::Load("MainMenu");
-        game.Frames();
-        player.WaitFor(Player::Prompt::Menu);
-        memory.push_back(Probes::Memory());
-    }
+    std::vector<double> frames;
+    game.onFrame = [&](double milliseconds) { frames.push_back(milliseconds); };
+    const std::string ending = PlayRun(game, Player::Weapon{}, whole);
 
-    json result = times.ToJson();
-    result["wins"] = wins;
-    result["memory"] = memory;
+    json result = Summary(frames);
+    result["ending"] = ending;
+    result["eachFrame"] = frames;
+    return result;
+}
+
+json Creep(int runs, bool whole)
+{
+    Stage stage;
+    TimedGame game(stage.desktop, stage.options);
+    json result;
+    for (int run = 0; run < runs; ++run) {
+        result["endings"].push_back(PlayRun(game, static_cast<Player::Weapon>(run % 3), whole));
+        result["memory"].push_back(Probes::Memory());
+    }
     return result;
 }
 

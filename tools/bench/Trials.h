@@ -11,9 +11,12 @@ nlohmann::json Start();
 /// One night on the field with so many humans: "meanFrame", "worstFrame", "frames" and "peakMemory".
 nlohmann::json Night(int humans);
 
-/// Plays runs through the screen, from the splash, each to its result or for at most so many waves. Of them all:
-/// "worstFrame", "worstFrameAt", "meanFrame", "frames" and "wins"; after each run: "memory".
-nlohmann::json Runs(int count, int mostWaves);
+/// A run from the splash, played by the sensible bot, or if not `whole` only up to the opening pick: "frames",
+/// "meanFrame", "worstFrame", "worstFrameAt", "eachFrame" and its "ending".
+nlohmann::json Run(bool whole);
+
+/// Such runs one after another, with each weapon in turn: their "endings", and the "memory" after each.
+nlohmann::json Creep(int runs, bool whole);
 
 /// The field in a minimised window, on the real clock: "cpuShare", of one core, over all threads.
 nlohmann::json Minimised(double seconds);

@@ -21,23 +21,24 @@ int Bench(int argc, char** argv)
                      "bench");
     program.require_subcommand(0, 1);
     bool quick = false;
-    program.add_flag("--quick", quick, "Only see that it works, in a few seconds");
+    program.add_flag("--quick", quick, "Only see that it works, in a few seconds; runs are cut short");
 
     const auto trial = [&](const char* name, const char* description, auto measure) {
         return program.add_subcommand(name, description)->callback([measure] { fmt::print("{}\n", measure().dump()); });
     };
     int count = 1;
-    int mostWaves = BenchPlan().mostWaves;
     double seconds = BenchPlan().minimisedSeconds;
     trial("start", "Start the game and draw one frame", Trials::Start);
     trial("night", "One night on the field", [&] { return Trials::Night(count); })
         ->add_option("humans", count)
         ->required();
-    CLI::App* runs = trial("runs", "Whole runs, through the screen", [&] { return Trials::Runs(count, mostWaves); });
-    runs->add_option("count", count);
-    runs->add_option("waves", mostWaves, "Give each run up after so many");
-    trial("minimised", "The field in a minimised window", [&] { return Trials::Minimised(seconds); })
-        ->add_option("seconds", seconds);
+    trial("run", "A whole run, frame by frame", [&] { return Trials::Run(!quick); });
+    trial("creep", "Whole runs in one process", [&] { return Trials::Creep(count, !quick); })
+        ->add_option("runs", count)
+        ->required();
+    trial("minimised", "The field in a minimised window", [&] {
+        return Trials::Minimised(seconds);
+    })->add_option("seconds", seconds);
     CLI11_PARSE(program, argc, argv);
 
     if (program.get_subcommands().empty())

@@ -96,6 +96,8 @@ void Mixer::SetSuspended(bool value)
         if (voice.channel != 0)
             speaker->SetPaused(voice.channel, suspended);
     }
+    if (speaker)
+        speaker->SetAsleep(suspended);
 }
 
 void Mixer::Update(Vec2 listener)

@@ -11,11 +11,24 @@
 namespace tapgrove {
 namespace {
 
+/// In seconds. Reading a piece of music would hold up a frame.
+constexpr float LongestClipReadAtOnce = 5;
+
 /// Null when this OpenAL lacks the extension.
 template <class Function>
 Function Extension(const char* name)
 {
     return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
+}
+
+ALuint NewBuffer(const std::shared_ptr<const WaveFile>& file)
+{
+    const std::vector<char> samples = file->ReadSamples();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size()),
+                 static_cast<ALsizei>(file->sampleRate));
+    return buffer;
 }
 
 ALint StateOf(ALuint source)
@@ -71,28 +84,28 @@ Speaker::Speaker(std::unique_ptr<Connection> connection) : connection(std::move(
 Speaker::~Speaker()
 {
     for (const auto& [name, buffer] : buffers)
-        alDeleteBuffers(1, &buffer);
+        alDeleteBuffers(1, &buffer.get());
 }
 
 unsigned Speaker::BufferOf(const AudioClip& clip)
 {
-    ALuint& buffer = buffers[clip.file->name];
-    if (buffer == 0) {
-        const std::vector<char> samples = clip.file->ReadSamples();
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size()),
-                     static_cast<ALsizei>(clip.file->sampleRate));
+    std::shared_future<ALuint>& buffer = buffers[clip.file->name];
+    if (!buffer.valid()) {
+        const bool apart = clip.Length() > LongestClipReadAtOnce;
+        buffer = std::async(apart ? std::launch::async : std::launch::deferred, NewBuffer, clip.file);
     }
-    return buffer;
+    return buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ? 0 : buffer.get();
 }
 
 Speaker::Channel Speaker::Start(const AudioClip& clip, float fromSecond, const Settings& settings)
 {
+    const ALuint buffer = BufferOf(clip);
     ALuint source = 0;
-    alGenSources(1, &source);
+    if (buffer != 0)
+        alGenSources(1, &source);
     if (source == 0)
         return 0;
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(source, AL_SEC_OFFSET, fromSecond);
     Adjust(source, settings);
     alSourcePlay(source);
@@ -113,6 +126,13 @@ void Speaker::SetPaused(Channel channel, bool paused)
         alSourcePause(channel);
     else if (StateOf(channel) == AL_PAUSED)
         alSourcePlay(channel);
+}
+
+void Speaker::SetAsleep(bool asleep)
+{
+    const auto change = Extension<LPALCDEVICEPAUSESOFT>(asleep ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
+    if (change && !connection->loopback)
+        change(connection->device);
 }
 
 bool Speaker::HasEnded(Channel channel) const

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 
+#include <future>
 #include <map>
 
 namespace tapgrove {
@@ -27,10 +28,12 @@ public:
     Speaker& operator=(const Speaker&) = delete;
     ~Speaker();
 
-    /// 0 when no channel is free.
+    /// 0 when no channel is free, or while another thread still reads a long clip.
     Channel Start(const AudioClip& clip, float fromSecond, const Settings& settings);
     void Adjust(Channel channel, const Settings& settings);
     void SetPaused(Channel channel, bool paused);
+    /// Stops the mixing itself, which goes on even when there is nothing to hear.
+    void SetAsleep(bool asleep);
     bool HasEnded(Channel channel) const;
     /// Every channel must be stopped before the speaker goes.
     void Stop(Channel channel);
@@ -42,10 +45,11 @@ private:
 
     explicit Speaker(std::unique_ptr<Connection> connection);
 
+    /// 0 until it is filled.
     unsigned BufferOf(const AudioClip& clip);
 
     std::unique_ptr<Connection> connection;
-    std::map<std::string, unsigned> buffers;
+    std::map<std::string, std::shared_future<unsigned>> buffers;
 };
 
 } // namespace tapgrove

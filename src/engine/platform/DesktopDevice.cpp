@@ -69,6 +69,7 @@ Key KeyOf(const SDL_KeyboardEvent& event)
 
 DesktopDevice::DesktopDevice(const WindowOptions& options)
 {
+    System::ReturnLargeBlocksWhenFreed();
     try {
         OpenWindow(options);
     } catch (...) {

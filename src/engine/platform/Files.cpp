@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <array>
@@ -57,6 +58,14 @@ public:
         return bytes;
     }
 
+    Mapping Map() const
+    {
+        const std::size_t size = Retry("read", [&] { return ::lseek(descriptor, 0, SEEK_END); });
+        void* const start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        CheckCall(start == MAP_FAILED ? -1 : 0, "read", path);
+        return {{start, [size](void* mapped) { ::munmap(mapped, size); }}, size};
+    }
+
     void Write(std::string_view bytes) const
     {
         while (!bytes.empty())
@@ -105,6 +114,11 @@ bool Exists(const std::string& path)
 std::string Read(const std::string& path)
 {
     return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+Mapping Map(const std::string& path)
+{
+    return OpenFile(path, O_RDONLY).Map();
 }
 
 void CreateFolder(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,15 @@ std::string Join(std::string_view folder, std::string_view name);
 /// True for a file or a folder. Never throws.
 bool Exists(const std::string& path);
 std::string Read(const std::string& path);
+
+/// A file as memory, for as long as `start` is held. Only the parts that are touched are fetched.
+struct Mapping {
+    std::shared_ptr<const void> start;
+    std::size_t size = 0;
+};
+
+Mapping Map(const std::string& path);
+
 /// Makes the folder and those above it, where they are missing.
 void CreateFolder(const std::string& path);
 void Rename(const std::string& from, const std::string& to);

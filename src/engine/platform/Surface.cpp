@@ -6,8 +6,11 @@ namespace tapgrove {
 
 Bitmap TakePixels(SDL_Surface* surface)
 {
-    SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(surface);
+    SDL_Surface* rgba = surface;
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface))) {
+        rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+    }
     if (!rgba)
         return {};
     Bitmap bitmap = Bitmap::Blank(rgba->w, rgba->h);

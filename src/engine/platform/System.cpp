@@ -1,6 +1,7 @@
 #include "engine/platform/System.h"
 
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,6 +39,15 @@ bool HasNetwork()
     }
     freeifaddrs(interfaces);
     return found;
+}
+
+void ReturnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    constexpr int Large = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, Large);
+    mallopt(M_TRIM_THRESHOLD, Large);
+#endif
 }
 
 } // namespace tapgrove::System

@@ -12,4 +12,7 @@ bool Launch(std::vector<std::string> arguments);
 /// Some interface other than the loopback is up and has an address.
 bool HasNetwork();
 
+/// Left to itself, the allocator keeps room for twice the largest picture that was ever rasterised.
+void ReturnLargeBlocksWhenFreed();
+
 } // namespace tapgrove::System

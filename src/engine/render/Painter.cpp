@@ -25,8 +25,8 @@ struct Slices {
         const float scale = std::min(borderScale, (max - min) / (startBorder + endBorder));
         from = {0, startBorder / spriteSize, 1 - endBorder / spriteSize, 1};
         to = {min, min + startBorder * scale, max - endBorder * scale, max};
-        // With the middle stretched like the borders, one quad does for three, as across most bars.
-        if (std::abs(spriteSize * scale - (max - min)) < 0.01f) {
+        // Where stretching it whole moves no border by a design unit, one quad does for three, as across most bars.
+        if (std::max(startBorder, endBorder) * std::abs((max - min) / spriteSize - scale) < 1) {
             from[1] = 1;
             to[1] = max;
             count = 1;
@@ -155,10 +155,7 @@ bool Painter::Replay(const Recording& recording, const Affine& toScreen, const C
         return false;
     // By whole rows, so that text stays crisp.
     const Vec2 move(toScreen.origin.x - recorded.origin.x, std::round(toScreen.origin.y - recorded.origin.y));
-    for (Quad quad : recording.quads) {
-        quad.shape.origin += move;
-        device.Draw(quad);
-    }
+    device.Draw(recording.quads, move);
     return true;
 }
 
@@ -220,8 +217,8 @@ void Painter::AddQuad(const AtlasRegion& region, const Rect& part, const Affine&
                     {toScreen.xAxis * size.x, toScreen.yAxis * size.y, toScreen.Point(rect.min)},
                     uv.At(part.min),
                     uv.At(part.max),
-                    tint};
-    device.Draw(quad);
+                    ColorBytes(tint)};
+    device.Draw({&quad, 1}, Vec2(0));
     if (beingRecorded)
         beingRecorded->quads.push_back(quad);
 }

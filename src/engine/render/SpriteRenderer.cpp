@@ -18,6 +18,8 @@ void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields)
 
 void SpriteRenderer::Draw(Painter& painter, const Affine& view)
 {
+    if (color.a <= 0)
+        return;
     const float pixelsPerUnit = sprite.PixelsPerUnit();
     const Affine toScreen = DesignToScreen(view, pixelsPerUnit) * Flip();
     if (!size)

@@ -19,13 +19,13 @@ std::string Bytes(std::size_t number, int count)
     return bytes;
 }
 
-/// One second at 400 Hz.
-std::string Tone(std::size_t channels = 1)
+/// At 400 Hz.
+std::string Tone(std::size_t channels = 1, int seconds = 1)
 {
     constexpr int Rate = 8000;
     std::string samples;
-    for (int i = 0; i < Rate; ++i)
-        samples += Bytes(static_cast<std::size_t>(RoundToInt(16000 * std::sin(2 * Pi * 400 * i / Rate))), 2);
+    for (int i = 0; i < Rate * seconds; ++i)
+        samples += Bytes(static_cast<std::size_t>(RoundToInt(16000 * std::sin(2 * Pi * 400 * (i % Rate) / Rate))), 2);
     return "RIFF" + Bytes(36 + samples.size(), 4) + "WAVEfmt " + Bytes(16, 4) + Bytes(1, 2) + Bytes(channels, 2) +
            Bytes(Rate, 4) + Bytes(2 * Rate, 4) + Bytes(2, 2) + Bytes(16, 2) + "data" + Bytes(samples.size(), 4) +
            samples;
@@ -97,6 +97,15 @@ TEST_F(AudioTest, ALoopIsHeardOnceTheOutputOpensAndHoldsWhileTheAppIsPaused)
     EXPECT_GT(Hear().peak.x, 0.1f);
     music.Destroy();
     EXPECT_LT(Hear().peak.x, 0.001f);
+}
+
+TEST_F(AudioTest, MusicIsHeardOnceItHasBeenReadInTheBackground)
+{
+    content.Write("sound/tune.wav", Tone(1, 20));
+    Audio::Open(AudioOutput::Loopback);
+    Content::Spawn(R"({"components": {"AudioSource": {"clip": "tune", "loop": true}}})");
+    ASSERT_TRUE(WaitUntil([&] { return Hear().peak.x > 0.1f; }, 600));
+    EXPECT_NEAR(Hear().hertz, 400, 20);
 }
 
 TEST_F(AudioTest, OnlyAPositionedSoundPansAndFadesWithDistance)

@@ -32,6 +32,7 @@ TEST_F(FilesTest, WhatIsNoFileCannotBeRead)
 {
     EXPECT_THROW(Files::Read(dataFolder.PathOf("absent")), FileError);
     EXPECT_THROW(Files::Read(dataFolder.Path()), FileError);
+    EXPECT_THROW(Files::Map(dataFolder.Path()), FileError);
 }
 
 TEST_F(FilesTest, AppendingRotatesBeforeTheLimitIsPassed)

@@ -5,7 +5,7 @@
 namespace tapgrove {
 namespace {
 
-constexpr float SmallestPage = 2048;
+constexpr float SmallestPage = 2560;
 constexpr float LargestPage = 4096;
 
 /// Repeats the edge pixels once all round, so that filtering never reaches a neighbour in the atlas.
@@ -81,7 +81,7 @@ void Atlas::Clear(float density)
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height)
 {
-    std::vector<Shelf>& shelves = std::max(width, height) <= pageSize / 14 ? smallShelves : largeShelves;
+    std::vector<Shelf>& shelves = std::max(width, height) <= pageSize / 13 ? smallShelves : largeShelves;
     const int roundedHeight = (height + 7) / 8 * 8;
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {

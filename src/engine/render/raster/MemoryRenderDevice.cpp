@@ -60,13 +60,21 @@ public:
             std::copy_n(pixel, 4, &frame.pixels[i]);
     }
 
-    void Draw(const Quad& quad) override
+    void Draw(std::span<const Quad> quads, Vec2 offset) override
+    {
+        for (Quad quad : quads) {
+            quad.shape.origin += offset;
+            Fill(quad);
+        }
+    }
+
+    void Fill(const Quad& quad)
     {
         const Affine& shape = quad.shape;
         if (std::abs(shape.xAxis.x * shape.yAxis.y - shape.xAxis.y * shape.yAxis.x) < 1e-3f)
             return;
         const auto& texture = static_cast<const MemoryTexture&>(*quad.texture);
-        const Channels tint(Clamp01(quad.tint.r), Clamp01(quad.tint.g), Clamp01(quad.tint.b), Clamp01(quad.tint.a));
+        const Channels tint = Channels(quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a) / 255.0f;
         const Affine toSquare = shape.Inverse();
         const Rect bounds = shape.Bounds({Vec2(0), Vec2(1)});
         const int left = std::max(FloorToInt(bounds.min.x), 0);

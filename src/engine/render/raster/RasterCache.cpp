@@ -22,7 +22,7 @@ constexpr float DraftTexels = 30e3f;
 constexpr float LargestSharpArea = 1e6f;
 constexpr int LargestGlyph = 512;
 /// At a density of 1. Nothing is removed from the atlas piece by piece, so past this it starts afresh.
-constexpr float AtlasTexelLimit = 24e6f;
+constexpr float AtlasTexelLimit = 36e6f;
 
 struct ExpectedGlyphs {
     using Request = std::tuple<char32_t, float, float>;
@@ -210,7 +210,10 @@ void RasterCache::CollectOrders()
         Order order = std::move(orders.front());
         orders.pop_front();
         order.picture->ordered = false;
-        order.picture->rasters.push_back({order.scale, atlas.Add(order.pixels.get())});
+        Bitmap pixels = order.pixels.get();
+        order.picture->rasters.push_back({order.scale, atlas.Add(pixels)});
+        // Giving megabytes back to the system takes longer than handing them to the texture, so the worker does it.
+        Workers::Run([spent = std::move(pixels)] {});
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <bit>
 #include <stdexcept>
 
 namespace tapgrove {
@@ -49,27 +50,36 @@ public:
     void BeginFrame(int width, int height, const Color& background) override
     {
         frame = {0, 0, width, height};
-        SDL_SetRenderDrawColor(renderer.get(), ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+        const ColorBytes color(background);
+        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, 255);
         SDL_RenderClear(renderer.get());
     }
 
-    void Draw(const Quad& quad) override
+    void Draw(std::span<const Quad> quads, Vec2 offset) override
     {
-        SDL_Texture* texture = static_cast<WindowTexture*>(quad.texture)->handle.get();
-        if (texture != batchTexture || quadCount == BatchQuads)
-            Flush();
-        batchTexture = texture;
-
-        const SDL_Color color{ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b), ToByte(quad.tint.a)};
-        const auto vertex = [&](Vec2 point, float u, float v) {
-            return SDL_Vertex{{point.x, static_cast<float>(frame.h) - point.y}, color, {u, v}};
-        };
-        const Affine& shape = quad.shape;
-        SDL_Vertex* corners = &vertices[4 * quadCount++];
-        corners[0] = vertex(shape.origin, quad.uvFrom.x, quad.uvFrom.y);
-        corners[1] = vertex(shape.origin + shape.xAxis, quad.uvTo.x, quad.uvFrom.y);
-        corners[2] = vertex(shape.origin + shape.xAxis + shape.yAxis, quad.uvTo.x, quad.uvTo.y);
-        corners[3] = vertex(shape.origin + shape.yAxis, quad.uvFrom.x, quad.uvTo.y);
+        // SDL counts from the top.
+        constexpr Vec2 Flip(1, -1);
+        const Vec2 base(offset.x, static_cast<float>(frame.h) - offset.y);
+        for (const Quad& quad : quads) {
+            if (quad.texture != batchTexture || quadCount == BatchQuads) [[unlikely]] {
+                Flush();
+                batchTexture = quad.texture;
+            }
+            const Vec2 origin = base + quad.shape.origin * Flip;
+            const Vec2 across = quad.shape.xAxis * Flip;
+            const Vec2 up = quad.shape.yAxis * Flip;
+            const SDL_Color color = std::bit_cast<SDL_Color>(quad.tint);
+            const Vec2 from = quad.uvFrom;
+            const Vec2 to = quad.uvTo;
+            const auto vertex = [color](Vec2 point, float u, float v) {
+                return SDL_Vertex{{point.x, point.y}, color, {u, v}};
+            };
+            SDL_Vertex* corners = &vertices[4 * quadCount++];
+            corners[0] = vertex(origin, from.x, from.y);
+            corners[1] = vertex(origin + across, to.x, from.y);
+            corners[2] = vertex(origin + across + up, to.x, to.y);
+            corners[3] = vertex(origin + up, from.x, to.y);
+        }
     }
 
     void Present() override
@@ -90,13 +100,13 @@ public:
 private:
     /// SDL would keep a whole frame's vertices, megabytes for a crowd, which pushes the scene out of the processor's
     /// cache. So it gets them in batches of this size, and hands each on at once.
-    static constexpr int BatchQuads = 512;
+    static constexpr int BatchQuads = 2048;
 
     void Flush()
     {
-        if (quadCount > 0 && batchTexture) {
-            SDL_RenderGeometry(renderer.get(), batchTexture, vertices.data(), quadCount * 4, indices.data(),
-                               quadCount * 6);
+        SDL_Texture* texture = quadCount > 0 ? static_cast<const WindowTexture*>(batchTexture)->handle.get() : nullptr;
+        if (texture) {
+            SDL_RenderGeometry(renderer.get(), texture, vertices.data(), quadCount * 4, indices.data(), quadCount * 6);
         }
         if (quadCount == BatchQuads)
             SDL_RenderFlush(renderer.get());
@@ -107,7 +117,7 @@ private:
     SDL_Rect frame{};
     std::vector<SDL_Vertex> vertices = std::vector<SDL_Vertex>(BatchQuads * 4);
     std::vector<int> indices;
-    SDL_Texture* batchTexture = nullptr;
+    const Texture* batchTexture = nullptr;
     int quadCount = 0;
 };
 

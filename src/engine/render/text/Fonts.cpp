@@ -2,6 +2,7 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Surface.h"
 
 #include <SDL_ttf.h>
@@ -46,17 +47,23 @@ public:
 private:
     bool Open()
     {
-        if (!std::exchange(tried, true)) {
-            font = TTF_OpenFont(path, size);
-            if (font)
-                TTF_SetFontHinting(font, TTF_HINTING_NONE);
-            else
-                Log::Error("The font {} cannot be opened: {}", path, TTF_GetError());
+        if (std::exchange(tried, true))
+            return font != nullptr;
+        try {
+            // Left to open the file itself, SDL makes several system calls for every glyph.
+            file = Files::Map(path);
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(file.start.get(), static_cast<int>(file.size)), SDL_TRUE, size);
+            if (!font)
+                throw FileError(TTF_GetError());
+            TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        } catch (const FileError& error) {
+            Log::Error("The font {} cannot be opened: {}", path, error.what());
         }
         return font != nullptr;
     }
 
     const char* path;
+    Files::Mapping file;
     TTF_Font* font = nullptr;
     int size = MeasuringSize;
     bool tried = false;

@@ -31,6 +31,8 @@ void OverlayBinder::OnCreate()
 
 void OverlayBinder::OnLateUpdate()
 {
+    if (!visible && FollowTarget())
+        return;
     ScreenAnchor::OnLateUpdate();
     UpdateAlpha();
 }

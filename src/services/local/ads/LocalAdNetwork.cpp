@@ -85,8 +85,10 @@ std::optional<LocalAdNetwork::Fill> LocalAdNetwork::Request(const Unit& unit, co
 void LocalAdNetwork::LoadAd(const Unit& unit)
 {
     std::erase_if(fills, [&](const Fill& fill) { return fill.unit == unit; });
-    if (std::optional<Fill> fill = Request(unit, nullptr))
+    if (std::optional<Fill> fill = Request(unit, nullptr)) {
         fills.push_back(std::move(*fill));
+        artOfFills = TestAd::Art();
+    }
 }
 
 bool LocalAdNetwork::IsAdReady(const Unit& unit) const

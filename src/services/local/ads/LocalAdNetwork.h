@@ -101,6 +101,7 @@ private:
     RandomStream random;
 
     std::vector<Fill> fills;
+    std::optional<TestAd::Art> artOfFills;
     std::optional<FullScreenShow> showing;
     std::optional<Vec2> mouse;
     /// Back to front.

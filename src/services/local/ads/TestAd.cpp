@@ -116,18 +116,18 @@ void TestAd::DrawFullScreen(Painter& painter, bool isCloseHovered)
     const Vec2 screen = painter.ScreenSize();
     painter.FillRect({}, {Vec2(0), screen}, Blue);
     const auto turn = static_cast<float>(std::fmod(Time::RealNow() * -4, 360));
-    painter.Draw(rays, Affine::From(screen * 0.5f, turn, Vec2(Length(screen) / rays.Size().x * 1.2f)),
+    painter.Draw(art.rays, Affine::From(screen * 0.5f, turn, Vec2(Length(screen) / art.rays.Size().x * 1.2f)),
                  White.WithAlpha(0.3f));
 
     const Affine design = CentredDesign();
-    painter.DrawSliced(board, design, Board);
+    painter.DrawSliced(art.board, design, Board);
     painter.FillRect(design, Inset(Poster, -7), Ink);
-    painter.DrawStretched(picture, design, Poster);
-    painter.DrawSliced(parchment, design, Sheet);
-    painter.DrawSliced(ribbon, design, Ribbon, White, Ribbon.Size().y / ribbon.Size().y);
+    painter.DrawStretched(art.picture, design, Poster);
+    painter.DrawSliced(art.parchment, design, Sheet);
+    painter.DrawSliced(art.ribbon, design, Ribbon, White, Ribbon.Size().y / art.ribbon.Size().y);
     title.Draw(painter, design, Inset(Ribbon, 100, 12, 100, 36), Style(72, White, 6));
 
-    painter.DrawStretched(mark, design, Rect::Around({Sheet.Center().x, 138}, Vec2(104)));
+    painter.DrawStretched(art.mark, design, Rect::Around({Sheet.Center().x, 138}, Vec2(104)));
     format.Draw(painter, design, Inset(Sheet, 40, 144, 40, 300), Style(60, Ink));
     note.Draw(painter, design, Inset(Sheet, 50, 240, 50, 130), Style(38, Ink));
     hint.Draw(painter, design, Inset(Sheet, 40, 416, 40, 40), Style(40, Blue));
@@ -135,8 +135,8 @@ void TestAd::DrawFullScreen(Painter& painter, bool isCloseHovered)
     const Affine corner =
         Affine::From(CloseButtonRect().Center(), 0, Vec2(DesignScale() * (isCloseHovered ? HoverSwell : 1)));
     const Rect close = Rect::Around(Vec2(0), CloseSize);
-    painter.DrawSliced(button, corner, close);
-    painter.DrawStretched(cross, corner, Inset(close, 27, 24, 27, 36));
+    painter.DrawSliced(art.button, corner, close);
+    painter.DrawStretched(art.cross, corner, Inset(close, 27, 24, 27, 36));
 }
 
 void TestAd::DrawView(Painter& painter, const Rect& rect)
@@ -157,8 +157,8 @@ void TestAd::DrawBanner(Painter& painter, const Affine& toScreen, Vec2 size)
 {
     // An adaptive banner is wider than its content, which stays in the middle.
     const Rect strip = Rect::Around(size * 0.5f, {316, 46});
-    painter.DrawStretched(picture, toScreen, Inset(strip, 0, 0, 258.5f, 0));
-    painter.DrawStretched(mark, toScreen, Inset(strip, 275, 5, 5, 5));
+    painter.DrawStretched(art.picture, toScreen, Inset(strip, 0, 0, 258.5f, 0));
+    painter.DrawStretched(art.mark, toScreen, Inset(strip, 275, 5, 5, 5));
     title.Draw(painter, toScreen, Inset(strip, 64, 1, 46, 19), Style(21, Blue));
     format.Draw(painter, toScreen, Inset(strip, 64, 26, 46, 1), Style(14, Ink));
 }
@@ -166,11 +166,11 @@ void TestAd::DrawBanner(Painter& painter, const Affine& toScreen, Vec2 size)
 void TestAd::DrawMRec(Painter& painter, const Affine& toScreen, Vec2 size)
 {
     const Rect inside = Inset({Vec2(0), size}, 2);
-    painter.DrawStretched(picture, toScreen, inside);
+    painter.DrawStretched(art.picture, toScreen, inside);
     const Rect label = Inset(inside, 0, 194, 0, 0);
     painter.FillRect(toScreen, Inset(label, 0, -2, 0, 0), Ink);
     painter.FillRect(toScreen, label, Parchment);
-    painter.DrawStretched(mark, toScreen, Inset(label, 8, 6, 248, 6));
+    painter.DrawStretched(art.mark, toScreen, Inset(label, 8, 6, 248, 6));
     title.Draw(painter, toScreen, Inset(label, 52, 2, 52, 21), Style(23, Blue));
     format.Draw(painter, toScreen, Inset(label, 52, 30, 52, 2), Style(15, Ink));
 }

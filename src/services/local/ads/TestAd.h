@@ -14,6 +14,18 @@ struct Locale;
 /// The look of one test ad, which says in the player's language that it is one. Places are pixels from the bottom left.
 class TestAd {
 public:
+    /// While one is held, the pictures are made ready in the background.
+    struct Art {
+        Sprite picture = Sprite::Load("menu/test_ad");
+        Sprite mark = Sprite::Load("menu/pellux_mark");
+        Sprite rays = Sprite::Load("ui/rays");
+        Sprite board = Sprite::Load("ui/panel_wood");
+        Sprite parchment = Sprite::Load("ui/panel_parchment");
+        Sprite ribbon = Sprite::Load("ui/ribbon");
+        Sprite button = Sprite::Load("ui/button_red");
+        Sprite cross = Sprite::Load("icons/close");
+    };
+
     explicit TestAd(AdKind kind);
 
     /// Of a full-screen ad.
@@ -49,15 +61,7 @@ private:
     Line format;
     Line note;
     Line hint;
-
-    Sprite picture = Sprite::Load("menu/test_ad");
-    Sprite mark = Sprite::Load("menu/pellux_mark");
-    Sprite rays = Sprite::Load("ui/rays");
-    Sprite board = Sprite::Load("ui/panel_wood");
-    Sprite parchment = Sprite::Load("ui/panel_parchment");
-    Sprite ribbon = Sprite::Load("ui/ribbon");
-    Sprite button = Sprite::Load("ui/button_red");
-    Sprite cross = Sprite::Load("icons/close");
+    Art art;
 };
 
 } // namespace tapgrove
