@@ -1,6 +1,7 @@
 #include "bench/Report.h"
 
 #include "bench/Child.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Folders.h"
 
 #include <fmt/core.h>
@@ -137,9 +138,9 @@ void PrintReport(const BenchPlan& plan)
                    row.reference, row.unit, ratio, row.limit, ratio <= row.limit ? "met" : "MISSED");
     }
 
-    fmt::print("\nSDL drew with \"{}\". The timed run had {} frames, of {:.2f} ms on average: {}.\n",
+    fmt::print("\nSDL drew with \"{}\". The timed play had {} frames, of {:.2f} ms on average: {}.\n",
                floor.at("renderer").get<std::string>(), run.at("frames").get<int>(), run.at("meanFrame").get<double>(),
-               run.at("ending").get<std::string>());
+               Join(run.at("endings").get<std::vector<std::string>>(), "; "));
     fmt::print("With each frame at its quickest of the repeats, its worst took {:.2f} ms, {:.1f} times the floor's.\n",
                runFrames.Worst(), runFrames.Worst() / floorFrame.value);
     fmt::print("The worst frame of the night with 500 humans took {:.2f} ms.\n", crowdWorstFrame.value);

@@ -23,6 +23,8 @@ namespace {
 
 using nlohmann::json;
 
+constexpr int MostRunsForAWin = 6;
+
 /// The shipped content, an empty data folder and a window.
 struct Stage {
     TemporaryFolder data;
@@ -72,9 +74,10 @@ void FillField(Driver& game, int humans)
     game.Wait(1);
 }
 
-/// From the menu back to the menu. Says how it ended.
-std::string PlayRun(TimedGame& game, Player::Weapon weapon, bool whole)
+/// From the menu back to the menu, with each weapon in turn. Says how it ended.
+std::string PlayRun(TimedGame& game, int run, bool whole)
 {
+    const auto weapon = static_cast<Player::Weapon>(run % 3);
     if (whole) {
         const RunReport report = SensibleBot(game).Play(weapon);
         return fmt::format("{} in round {}", EnumName(report.result), report.round);
@@ -127,10 +130,13 @@ json Run(bool whole)
     TimedGame game(stage.desktop, stage.options);
     std::vector<double> frames;
     game.onFrame = [&](double milliseconds) { frames.push_back(milliseconds); };
-    const std::string ending = PlayRun(game, Player::Weapon{}, whole);
+    // Only a run that is won meets every boss and panel.
+    std::vector<std::string> endings{PlayRun(game, 0, whole)};
+    for (int run = 1; run < MostRunsForAWin && endings.back().starts_with(EnumName(Player::Result::Lost)); ++run)
+        endings.push_back(PlayRun(game, run, whole));
 
     json result = Summary(frames);
-    result["ending"] = ending;
+    result["endings"] = endings;
     result["eachFrame"] = frames;
     return result;
 }
@@ -141,7 +147,7 @@ json Creep(int runs, bool whole)
     TimedGame game(stage.desktop, stage.options);
     json result;
     for (int run = 0; run < runs; ++run) {
-        result["endings"].push_back(PlayRun(game, static_cast<Player::Weapon>(run % 3), whole));
+        result["endings"].push_back(PlayRun(game, run, whole));
         result["memory"].push_back(Probes::Memory());
     }
     return result;

@@ -11,11 +11,11 @@ nlohmann::json Start();
 /// One night on the field with so many humans: "meanFrame", "worstFrame", "frames" and "peakMemory".
 nlohmann::json Night(int humans);
 
-/// A run from the splash, played by the sensible bot, or if not `whole` only up to the opening pick: "frames",
-/// "meanFrame", "worstFrame", "worstFrameAt", "eachFrame" and its "ending".
+/// The sensible bot plays from the splash until it has won a run; if not `whole`, only up to the opening pick:
+/// "frames", "meanFrame", "worstFrame", "worstFrameAt", "eachFrame" and the runs' "endings".
 nlohmann::json Run(bool whole);
 
-/// Such runs one after another, with each weapon in turn: their "endings", and the "memory" after each.
+/// So many runs, won or lost: their "endings", and the "memory" after each.
 nlohmann::json Creep(int runs, bool whole);
 
 /// The field in a minimised window, on the real clock: "cpuShare", of one core, over all threads.

@@ -32,7 +32,7 @@ int Bench(int argc, char** argv)
     trial("night", "One night on the field", [&] { return Trials::Night(count); })
         ->add_option("humans", count)
         ->required();
-    trial("run", "A whole run, frame by frame", [&] { return Trials::Run(!quick); });
+    trial("run", "Whole runs up to a win, frame by frame", [&] { return Trials::Run(!quick); });
     trial("creep", "Whole runs in one process", [&] { return Trials::Creep(count, !quick); })
         ->add_option("runs", count)
         ->required();
