@@ -100,13 +100,15 @@ std::set<std::string> Shapes(const Locale& locale)
 
 TEST_F(LocalizationTest, ShippedLocalesHaveTheSameKeysAndPlaceholders)
 {
-    ASSERT_EQ(Localization::Locales().size(), 2u);
-    std::set<std::string> unmatched = Shapes(Localization::Locales()[0]);
-    for (const std::string& shape : Shapes(Localization::Locales()[1])) {
-        if (unmatched.erase(shape) == 0)
-            unmatched.insert(shape);
+    ASSERT_GE(Localization::Locales().size(), 2u);
+    for (const Locale& locale : Localization::Locales()) {
+        std::set<std::string> unmatched = Shapes(Localization::Locales()[0]);
+        for (const std::string& shape : Shapes(locale)) {
+            if (unmatched.erase(shape) == 0)
+                unmatched.insert(shape);
+        }
+        EXPECT_EQ(unmatched, std::set<std::string>()) << locale.code;
     }
-    EXPECT_EQ(unmatched, std::set<std::string>());
 }
 
 } // namespace

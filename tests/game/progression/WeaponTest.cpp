@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/match/save/SaveFormat.h"
@@ -10,6 +11,8 @@
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace tapgrove {
 namespace {
@@ -52,6 +55,27 @@ TEST_F(Weapons, ADescriptionShowsTheFirstBonus)
         texts.push_back(weapon->GetFormattedDescription());
     EXPECT_THAT(texts, ElementsAre("2!", "1!", "12!", "2.5!", "0!", "{0} {"));
     EXPECT_EQ(manager.Weapons().front()->DamageText(), "3-3");
+}
+
+// Only the first bonus is filled in, so a second is written out and could fall behind the data.
+TEST_F(Weapons, AShippedDescriptionNamesEveryBonusInEveryLanguage)
+{
+    const WeaponManager& manager = *Content::Spawn(R"({"template": "WeaponManager"})").Get<WeaponManager>();
+    const std::regex number(R"(\d+(\.\d+)?)");
+    for (const Locale& locale : Localization::Locales()) {
+        Localization::Select(locale);
+        for (const Asset<WeaponDefinition>& weapon : manager.Weapons()) {
+            std::vector<float> bonuses{float(weapon->ExtraCoinsPerKill()), float(weapon->ClicksRestoredOnCritical()),
+                                       std::round(weapon->BonusCriticalChance() * 100),
+                                       weapon->CriticalMultiplierOverride()};
+            std::erase(bonuses, 0.0f);
+            const std::string text = weapon->GetFormattedDescription();
+            std::vector<float> named;
+            for (std::sregex_iterator found(text.begin(), text.end(), number), end; found != end; ++found)
+                named.push_back(std::stof(found->str()));
+            EXPECT_THAT(named, testing::UnorderedElementsAreArray(bonuses)) << text;
+        }
+    }
 }
 
 TEST_F(Weapons, TheDefaultIsListedFirstAndOnlyAListedWeaponIsRestored)

@@ -101,6 +101,8 @@ void Count(Row& row, const RunReport& report)
         row.nights += report.nights;
         row.shopVisits += report.shopVisits;
         row.purchases += report.purchases;
+        row.coinsBrought += report.coinsBrought;
+        row.pricesAsked += report.pricesAsked;
     }
 }
 
@@ -144,15 +146,15 @@ std::string Table(const std::vector<Row>& rows)
         table += fmt::format(" {}{} |", round == 1 ? "Lost in round " : "", round);
         rule += "--:|";
     }
-    table += " Stalled | Minutes | Nights | Bought a visit |\n" + rule + "--:|--:|--:|--:|\n";
+    table += " Stalled | Minutes | Nights | Purse | Shelf | Bought |\n" + rule + "--:|--:|--:|--:|--:|--:|\n";
 
     for (const Row& row : rows) {
         table += fmt::format("| {} | {} | {} | {} % |", row.bot, EnumName(row.weapon), row.runs,
                              Mean(100.0 * row.wins, row.runs, 1));
         for (std::size_t round = 0; round < rounds; ++round)
             table += fmt::format(" {} |", round < row.losses.size() ? row.losses[round] : 0);
-        table += fmt::format(" {} | {} | {} | {} |\n", row.failures, Mean(row.minutes, row.wins, 1),
-                             Mean(row.nights, row.wins, 0), Mean(row.purchases, row.shopVisits, 1));
+        table += fmt::format(" {} | {} | {} | {} | {} | {} |\n", row.failures, Mean(row.minutes, row.wins, 1),
+                             Mean(row.nights, row.wins, 0), Mean(row.coinsBrought, row.shopVisits, 0), Mean(row.pricesAsked, row.shopVisits, 0), Mean(row.purchases, row.shopVisits, 1));
     }
     return table;
 }

@@ -34,6 +34,8 @@ struct Row {
     int nights = 0;
     int shopVisits = 0;
     int purchases = 0;
+    int coinsBrought = 0;
+    int pricesAsked = 0;
 };
 
 /// Plays every run in a process of its own, so no app may be running in this one.

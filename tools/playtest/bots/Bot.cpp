@@ -92,7 +92,11 @@ void Bot::VisitShop()
     ++report.shopVisits;
     driver.Wait(CoinFlightSeconds);
     secondsThought += SecondsToReadOffers - CoinFlightSeconds;
-    diary += fmt::format("  shop, {} coins\n", Coins(driver.Glance()));
+    const View shop = driver.Glance();
+    report.coinsBrought += Coins(shop);
+    for (const Offer& offer : Offers(shop))
+        report.pricesAsked += offer.price;
+    diary += fmt::format("  shop, {} coins\n", Coins(shop));
     Exhaust([this] { return Trade(driver.Glance()); });
     player.LeaveShop();
 }

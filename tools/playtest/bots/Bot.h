@@ -12,6 +12,9 @@ struct RunReport {
     int nights = 0;
     int shopVisits = 0;
     int purchases = 0;
+    // Totals over the visits, as each begins.
+    int coinsBrought = 0;
+    int pricesAsked = 0;
     /// With the time that a person would take to aim, read and think.
     double minutes = 0;
 };
