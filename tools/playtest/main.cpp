@@ -18,7 +18,7 @@ int MeasureBalance(int argc, char** argv)
     program.add_option("--bot", plan.bots, "Only these bots")->check(CLI::IsMember(Balance::Plan().bots));
     program.add_option("--jobs", plan.jobs, "Processes at once")->check(CLI::Range(1, 256));
     CommandLine::AddContent(program, plan.contentFolder);
-    program.add_flag("--diary", plan.diary, "Tell every wave and purchase on standard error");
+    program.add_flag("--diary", plan.diary, "Tell every turn and purchase on standard error");
     CLI11_PARSE(program, argc, argv);
 
     const std::vector<Balance::Row> rows = Balance::Measure(plan);

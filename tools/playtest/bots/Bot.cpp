@@ -78,12 +78,27 @@ void Bot::PlayTurn()
     NoteTurn(view);
     Exhaust([&] {
         if (!Fight(view)) {
-            ++report.nights;
-            Tap(view.ByPath("TurnButtons/EndTurn").value());
+            EndTurn(view.ByPath("TurnButtons/EndTurn").value());
             return false;
         }
         view = driver.Glance();
         return Player::PromptOf(view) == Prompt::Turn;
+    });
+}
+
+void Bot::EndTurn(const ScreenObject& button)
+{
+    ++report.nights;
+    Tap(button);
+    // The button does nothing while last night's sleepers are still on their way home.
+    Exhaust([&] {
+        const View view = driver.Glance();
+        const bool wasRefused = Player::PromptOf(view) == Prompt::Turn && Clicks(view) == 0;
+        if (wasRefused) {
+            driver.Tap(button);
+            driver.Wait(SecondsToAim);
+        }
+        return wasRefused;
     });
 }
 
@@ -122,10 +137,17 @@ std::vector<Bot::Offer> Bot::Offers(const View& view)
                                           {"PotionOfferDragSource", Potion},
                                           {"EnhancementOfferDragSource", Enhancement}}) {
         for (const ScreenObject& card : view.WithComponent(component)) {
-            if (card.tappable) {
-                offers.push_back({kind, card.path, std::string(Split(card.text, '\n').front()),
-                                  view.NumberAt(card.path + "/Price/Amount")});
-            }
+            if (!card.tappable)
+                continue;
+            // A potion shows its name and price only under the pointer.
+            if (kind == Potion)
+                driver.MoveTo(card);
+            const View read = kind == Potion ? driver.Glance() : view;
+            const std::optional<ScreenObject> name = read.ByPath(card.path + (kind == Potion ? "/Name" : ""));
+            if (!name || name->text.empty())
+                throw std::runtime_error(fmt::format("The offer {} shows no name.", card.path));
+            offers.push_back({kind, card.path, std::string(Split(name->text, '\n').front()),
+                              read.NumberAt(card.path + (kind == Potion ? "/Cost" : "/Price/Amount"))});
         }
     }
     return offers;

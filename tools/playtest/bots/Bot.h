@@ -52,7 +52,7 @@ protected:
     virtual bool Trade(const View&) { return false; }
     virtual void TakeReward() { player.TakeBossReward(); }
 
-    static std::vector<Offer> Offers(const View& view);
+    std::vector<Offer> Offers(const View& view);
     static int Coins(const View& view) { return view.NumberAt("CoinCounter/Label"); }
     static int Clicks(const View& view) { return view.NumberAt("ClickCounter/Label"); }
     /// HP and armor together.
@@ -70,6 +70,7 @@ protected:
 
 private:
     void PlayTurn();
+    void EndTurn(const ScreenObject& button);
     void VisitShop();
     void NoteTurn(const View& view);
 

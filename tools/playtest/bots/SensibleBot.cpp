@@ -168,7 +168,7 @@ std::string_view SensibleBot::NameOf(const ScreenObject& card) const
 
 float SensibleBot::WorthOf(const ScreenObject& card) const
 {
-    const int copies = std::max(1, NumberAfter(card.text));
+    const int copies = std::max(1, NumberAfter(card.text, "×"));
     return Opinion(NameOf(card)) * static_cast<float>(copies);
 }
 
