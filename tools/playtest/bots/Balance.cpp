@@ -154,7 +154,8 @@ std::string Table(const std::vector<Row>& rows)
         for (std::size_t round = 0; round < rounds; ++round)
             table += fmt::format(" {} |", round < row.losses.size() ? row.losses[round] : 0);
         table += fmt::format(" {} | {} | {} | {} | {} | {} |\n", row.failures, Mean(row.minutes, row.wins, 1),
-                             Mean(row.nights, row.wins, 0), Mean(row.coinsBrought, row.shopVisits, 0), Mean(row.pricesAsked, row.shopVisits, 0), Mean(row.purchases, row.shopVisits, 1));
+                             Mean(row.nights, row.wins, 0), Mean(row.coinsBrought, row.shopVisits, 0),
+                             Mean(row.pricesAsked, row.shopVisits, 0), Mean(row.purchases, row.shopVisits, 1));
     }
     return table;
 }
