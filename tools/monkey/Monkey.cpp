@@ -7,6 +7,7 @@
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/skills/SkillManager.h"
 #include "monkey/PlainPlayer.h"
+#include "playtest/Player.h"
 
 #include <algorithm>
 
@@ -123,18 +124,14 @@ void Monkey::DoAnything()
 Spot Monkey::Aim()
 {
     View view = game.Look();
-    for (const auto& [path, place] : {std::pair{"Board/Leave", "aims in a shop"},
-                                      {"BossReward/Board/Dock/Enhancements/First/Offer", "aims at a boss reward"},
-                                      {"Win/Note", "aims at a victory"},
-                                      {"Loss/Note", "aims at a defeat"},
-                                      {"Ad/Close", "aims at an ad"}})
-        tally[place] += view.ByPath(path).has_value();
+    ++tally[fmt::format("aims while the game waits for: {}", view.ad ? "Ad" : EnumName(Player::PromptOf(view)))];
 
     const bool onlyTappable = Chance(0.8f);
     // Leaving undoes so much that the monkey would seldom get anywhere.
     const bool mayLeave = Chance(0.15f);
     std::erase_if(view.objects, [&](const ScreenObject& seen) {
-        return (onlyTappable && !seen.tappable) || (!mayLeave && seen.path.find("Quit") != std::string::npos);
+        const bool leaves = seen.path.find("Quit") != std::string::npos || seen.path.ends_with("Restart");
+        return (onlyTappable && !seen.tappable) || (leaves && !mayLeave);
     });
 
     Rect area{Vec2(-20), Screen::Size() + 20.0f};

@@ -48,10 +48,10 @@ TEST_F(MainMenu, EachPanelHasAWayBackAndQuitQuits)
     Open();
     for (const char* button : {"New Game", "Language", "New Game"}) {
         TapText(button);
-        EXPECT_FALSE(Look().ByText("Quit")->tappable);
+        EXPECT_FALSE(Look().ByText("Quit").value_or(ScreenObject()).tappable);
         TapText("Back");
     }
-    EXPECT_FALSE(Look().ByText("Continue")->tappable);
+    EXPECT_FALSE(Look().ByText("Continue").value().tappable);
     EXPECT_FALSE(dataFolder.Has("save.json"));
     TapText("Quit");
     Frames();
