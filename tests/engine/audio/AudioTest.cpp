@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tapgrove {
 namespace {
@@ -40,6 +41,8 @@ protected:
 
     AudioTest()
     {
+        // Even for a loopback, OpenAL would otherwise call on the desktop's sound server, whose threads trouble TSan.
+        setenv("ALSOFT_DRIVERS", "null", 1);
         content.Write("project.json", R"({"scenes": []})");
         content.Write("sound/tone.wav", Tone());
         Content::Open(content.Path());
@@ -99,7 +102,7 @@ TEST_F(AudioTest, ALoopIsHeardOnceTheOutputOpensAndHoldsWhileTheAppIsPaused)
     EXPECT_LT(Hear().peak.x, 0.001f);
 }
 
-TEST_F(AudioTest, MusicIsHeardOnceItHasBeenReadInTheBackground)
+TEST_F(AudioTest, MusicIsHeardOnceAnotherThreadHasReadIt)
 {
     content.Write("sound/tune.wav", Tone(1, 20));
     Audio::Open(AudioOutput::Loopback);
