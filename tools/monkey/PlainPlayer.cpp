@@ -54,18 +54,18 @@ std::optional<ScreenObject> PlainPlayer::Choose(const View& view)
     };
 
     for (const std::string_view path : Answers) {
-        if (const auto answer = tappable(path))
+        if (auto answer = tappable(path))
             return answer;
     }
     // A save from before the first wave leads back to the menu.
-    if (const auto resume = tappable("Front/Continue"); resume && !std::exchange(triedContinue, true))
+    if (auto resume = tappable("Front/Continue"); resume && !std::exchange(triedContinue, true))
         return resume;
-    if (const auto newGame = tappable("Front/NewGame"))
+    if (auto newGame = tappable("Front/NewGame"))
         return newGame;
-    if (const auto reward = anyTappable("EnhancementOfferWidget"))
+    if (auto reward = anyTappable("EnhancementOfferWidget"))
         return reward;
 
-    const auto endTurn = tappable("TurnButtons/EndTurn");
+    auto endTurn = tappable("TurnButtons/EndTurn");
     if (!endTurn || awaitsNight || view.ByPath("TurnButtons/OutOfClicks"))
         return endTurn;
     const auto human = anyTappable("TraitContainer");
