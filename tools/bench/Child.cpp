@@ -3,9 +3,8 @@
 #include "bench/Probes.h"
 #include "engine/core/Strings.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -96,7 +96,8 @@ void Run(const std::string& content, int units, int frames)
 
     float seconds = 0;
     const auto frame = [&] {
-        for (SDL_Event event; SDL_PollEvent(&event);) {}
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
         seconds += 1.0f / 60;
         SDL_Vertex* vertex = vertices.data();
         for (const SDL_FPoint home : homes) {

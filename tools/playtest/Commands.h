@@ -10,7 +10,8 @@ class Driver;
 /// The playtest tool's language: a line of text in, a line of JSON out.
 namespace Commands {
 
-inline constexpr std::string_view Help = R"(Reads one command a line from standard input and answers each with a line of JSON:
+inline constexpr std::string_view Help =
+    R"(Reads one command a line from standard input and answers each with a line of JSON:
   wait SECONDS                 let that much real time pass
   tap X Y | press X Y | move X Y | release
                                the pointer, in pixels from the top left

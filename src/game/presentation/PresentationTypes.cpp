@@ -33,7 +33,8 @@ void RegisterPresentationTypes()
                          AmbientVfxController, WeaponHitCameraShake, NightShade>();
     Types::AddComponents<ChapterBannerController, DayBannerController, DayCycleBanner, ClickCountUI, SkillPanel>();
     Types::AddComponents<GameResultPanelController, GameResultPanelPresenter, SettingsPanelController>();
-    Types::AddComponents<HoverTooltipUI, HoverInfoController, HoverScaleEffect, InventoryCardFocusDisplay, TapTutorialUI>();
+    Types::AddComponents<HoverTooltipUI, HoverInfoController, HoverScaleEffect, InventoryCardFocusDisplay,
+                         TapTutorialUI>();
     Types::AddComponents<LocalizationManager>();
     LoadHooks::Add(LocalizationStartupGuard::EnsureSafeLocale);
 }

@@ -2,10 +2,10 @@
 
 #include "engine/content/Types.h"
 #include "game/progression/catalogue/CatalogueTypes.h"
+#include "game/progression/shop/ShopTypes.h"
 #include "game/progression/weapons/WeaponManager.h"
 #include "game/progression/weapons/WeaponManagerSpawner.h"
 #include "game/progression/weapons/WeaponSelectionPanel.h"
-#include "game/progression/shop/ShopTypes.h"
 
 namespace tapgrove {
 

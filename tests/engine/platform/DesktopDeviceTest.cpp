@@ -39,7 +39,8 @@ TEST(DesktopDevice, TranslatesWhatTheAppNeedsAndDropsTheRest)
     unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(device.Metrics().size, Vec2(800, 400));
     DeviceEvent event;
-    while (device.PollEvent(event)) {}
+    while (device.PollEvent(event)) {
+    }
 
     struct Case {
         SDL_Event native;

@@ -6,7 +6,8 @@ namespace {
 
 class CameraTest : public EngineTest {
 protected:
-    Camera& camera = *Content::Spawn(R"({"name": "Camera", "position": [1, 0], "components": {"Camera": {}}})").Get<Camera>();
+    Camera& camera =
+        *Content::Spawn(R"({"name": "Camera", "position": [1, 0], "components": {"Camera": {}}})").Get<Camera>();
 };
 
 TEST_F(CameraTest, AlwaysShowsTheDesignAreaAndExpandsBeyondIt)
@@ -15,7 +16,8 @@ TEST_F(CameraTest, AlwaysShowsTheDesignAreaAndExpandsBeyondIt)
         Vec2 screen;
         Vec2 visible;
     };
-    for (const Case& c : {Case{{1280, 720}, {19.2f, 10.8f}}, Case{{2400, 1080}, {24, 10.8f}}, Case{{1024, 768}, {19.2f, 14.4f}}}) {
+    for (const Case& c :
+         {Case{{1280, 720}, {19.2f, 10.8f}}, Case{{2400, 1080}, {24, 10.8f}}, Case{{1024, 768}, {19.2f, 14.4f}}}) {
         Resize(c.screen);
         const Vec2 corner = Vec2(1, 0) + c.visible / 2.0f;
         EXPECT_LT(Distance(camera.ScreenToWorld(c.screen), corner), 1e-3f);

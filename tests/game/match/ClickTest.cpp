@@ -64,7 +64,8 @@ protected:
 
     HumanBase& AddHuman(Vec2 position)
     {
-        HumanBase& human = *Instantiate(Content::LoadTemplate("units/Lumberjack"), {.position = position}).Get<HumanBase>();
+        HumanBase& human =
+            *Instantiate(Content::LoadTemplate("units/Lumberjack"), {.position = position}).Get<HumanBase>();
         human.SuppressNextTraitAssignment();
         run->RegisterHuman(&human);
         return human;

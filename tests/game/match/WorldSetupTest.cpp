@@ -17,8 +17,8 @@ protected:
     /// On an 8 x 8 area round the origin.
     static EnvironmentRandomSpawner& Spawn(std::string_view entries)
     {
-        const std::string json =
-            fmt::format(R"({{"components": {{"WaveManager": {{}}, "EnvironmentRandomSpawner": {{"entries": {}}}}}}})", entries);
+        const std::string json = fmt::format(
+            R"({{"components": {{"WaveManager": {{}}, "EnvironmentRandomSpawner": {{"entries": {}}}}}}})", entries);
         return *Content::Spawn(json).Get<EnvironmentRandomSpawner>();
     }
 
@@ -56,7 +56,8 @@ TEST_F(WorldSetup, TheShippedWorldFitsClearOfTheHudAndOfItself)
 
 TEST_F(WorldSetup, WhatCannotBePlacedIsLeftOutWithAWarning)
 {
-    const auto& world = Spawn(R"([{"label": "Big", "template": "world/Camp", "count": 3}, {"template": "ui/Card"}, {}])");
+    const auto& world =
+        Spawn(R"([{"label": "Big", "template": "world/Camp", "count": 3}, {"template": "ui/Card"}, {}])");
     const std::size_t placed = Summary(world).size();
     EXPECT_TRUE(placed == 1 || placed == 2);
     EXPECT_EQ(CountLogged("Camp found no free spot in 24 attempts."), 3 - int(placed));

@@ -171,7 +171,8 @@ OutputJson ToJson(const T& value)
         OutputJson record = OutputJson::object();
         Keys(value, [&](const char* key, const auto& field, Written written = Written::Always) {
             OutputJson json = ToJson(field);
-            if (written == Written::Always || json != ToJson(std::string()))
+            const bool emptyText = json.is_string() && json.get_ref<const std::string&>().empty();
+            if (written == Written::Always || !emptyText)
                 record[key] = std::move(json);
         });
         return record;

@@ -79,8 +79,8 @@ void HoverTooltipUI::MoveTo(Vec2 screenPoint) const
     // A root canvas is as large as the screen. For a box that is larger still, the left and the bottom edge win.
     const Vec2 below = box.Position() - box.WorldRect().min;
     const Vec2 highest = Screen::Size() - (box.WorldRect().max - box.Position());
-    box.SetPosition({std::max(below.x, std::min(screenPoint.x, highest.x)),
-                     std::max(below.y, std::min(screenPoint.y, highest.y))});
+    box.SetPosition(
+        {std::max(below.x, std::min(screenPoint.x, highest.x)), std::max(below.y, std::min(screenPoint.y, highest.y))});
 }
 
 } // namespace tapgrove

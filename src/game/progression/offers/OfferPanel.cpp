@@ -39,7 +39,8 @@ void OfferPanel<Self, Widget>::OnCreate()
 }
 
 template <class Self, class Widget>
-void OfferPanel<Self, Widget>::Open(std::size_t count, Action onFinished, const std::function<void(Widget&, std::size_t)>& setUp)
+void OfferPanel<Self, Widget>::Open(std::size_t count, Action onFinished,
+                                    const std::function<void(Widget&, std::size_t)>& setUp)
 {
     onSelectionFinished = std::move(onFinished);
     visible = true;

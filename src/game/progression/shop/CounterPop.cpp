@@ -35,7 +35,8 @@ void CounterPop::Play()
     bounce = Tweens::NewSequence().OnKill({counter, rest});
     const auto step = [&](float multiplier, float seconds, Ease ease) {
         if (seconds > 0)
-            bounce.Append(Tweens::Scale(*counter, baseScale * (multiplier > 0 ? multiplier : 1), seconds).SetEase(ease));
+            bounce.Append(
+                Tweens::Scale(*counter, baseScale * (multiplier > 0 ? multiplier : 1), seconds).SetEase(ease));
     };
     step(coinDisplayGrowMultiplier, coinDisplayGrowDuration, coinDisplayGrowEase);
     step(coinDisplayShrinkMultiplier, coinDisplayShrinkDuration, coinDisplayShrinkEase);

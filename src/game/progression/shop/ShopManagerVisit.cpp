@@ -59,8 +59,10 @@ void ShopManager::OpenShop(Action onFinished)
         skills->HandleShopOpened();
 
     OfferSkills();
-    const bool hasPotions = ShowDraw<PotionManager>(potionChoiceUI.Get(), &PotionManager::DrawPotionOptions, potionOptionsPerShop);
-    const bool hasEnhancements = ShowDraw<EnhancementManager>(enhancementChoiceUI.Get(), &EnhancementManager::DrawEnhancementOptions, enhancementOptionsPerShop);
+    const bool hasPotions =
+        ShowDraw<PotionManager>(potionChoiceUI.Get(), &PotionManager::DrawPotionOptions, potionOptionsPerShop);
+    const bool hasEnhancements = ShowDraw<EnhancementManager>(
+        enhancementChoiceUI.Get(), &EnhancementManager::DrawEnhancementOptions, enhancementOptionsPerShop);
 
     shopOpen = skillPanelActive || hasPotions || hasEnhancements;
     animatingExit = false;
