@@ -89,6 +89,33 @@ TEST_F(ContinueScenario, AHandWrittenSaveLoads)
     EXPECT_TRUE(WaitUntil([this] { return Look().Shows("Day 3"); }, 3));
 }
 
+TEST_F(ContinueScenario, ASkillSavedByItsNumberComesBackAsACardThatSells)
+{
+    // 15 is the Tap Jar, which sells for 8.
+    ContinueFrom(R"({"saveVersion": 2, "lastScene": "Gameplay",
+        "human": {"currentRound": 1},
+        "wave": {"wavesSpawned": 1},
+        "shop": {"coins": 30},
+        "click": {"remaining": 3, "nightRestore": 2, "initialClicks": 5},
+        "skills": {"ownedSkills": [{"id": "15", "count": 1}], "inventorySkills": [{"id": "15", "count": 1}],
+                   "purchasedSkills": ["15"]},
+        "environment": {"objects": [
+            {"type": "Camp", "specialType": 1, "scale": {"x": 1, "y": 1, "z": 1}},
+            {"type": "ResourceTree", "position": {"x": -5, "y": 1}, "current": 7, "max": 7}]},
+        "humans": [{"templateType": "Lumberjack", "position": {"x": 3, "y": -1}, "hp": 250, "maxHp": 300}]})");
+
+    const std::vector<ScreenObject> cards = Look().WithComponent("SkillInventoryCard");
+    ASSERT_EQ(cards.size(), 1u);
+    Tap(cards[0]);
+    EXPECT_TRUE(Look().ByText("Tap Jar"));
+    TapPath("CardFocus");
+    Drag(cards[0], *Look().ByPath("SellBin"));
+    Wait(1.5);
+    EXPECT_TRUE(Look().WithComponent("SkillInventoryCard").empty());
+    EXPECT_TRUE(Look().ByText("38"));
+    EXPECT_EQ(SkillManager::Instance()->GetOwnedCountTotal(SkillId::ClickCarryOver), 0);
+}
+
 TEST_F(ContinueScenario, AbsurdCountsAndPlacesStillGiveANightThatEnds)
 {
     ContinueFrom(R"({"saveVersion": 2,

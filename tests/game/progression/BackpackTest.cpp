@@ -80,13 +80,14 @@ TEST_F(Backpack, RestoresACardForEachSoundEntryThatFits)
                                                    {"KillCoinBoost", 0},
                                                    {"DamageAll", 1},
                                                    {"ClickCarryOver", 1},
+                                                   {"16", 1},
                                                    {"CritCoinBoost", 1},
                                                    {"ClickCapBoost", 1},
                                                    {"KillWithBerry", 1},
                                                    {"HealthRecoverAll", 1}}});
     Frames();
     EXPECT_EQ(Contents(*backpack),
-              "BaseDamageBoost DamageAll ClickCarryOver CritCoinBoost ClickCapBoost KillWithBerry");
+              "BaseDamageBoost DamageAll ClickCarryOver ResourceHealthBoost CritCoinBoost ClickCapBoost");
     EXPECT_EQ(skills->GetTotalInventoryCount(), 1) << "the engine restores its own counts";
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/progression/backpack/CardSlot.h"
 #include "game/progression/backpack/SkillInventoryCard.h"
+#include "game/progression/catalogue/SavedId.h"
 #include "game/progression/shop/ShopManager.h"
 #include "game/progression/skills/SkillManager.h"
 
@@ -86,7 +87,7 @@ void SkillInventoryPanel::RestoreFromSave(const SaveGameManager::SkillSaveData& 
     if (!skills)
         return;
     for (const SaveGameManager::IdCount& entry : data.inventorySkills) {
-        const std::optional<SkillId> id = ParseEnum<SkillId>(entry.id);
+        const std::optional<SkillId> id = ParseSavedId<SkillId>(entry.id);
         if (const SkillDefinition* definition = id && entry.count > 0 ? skills->GetDefinition(*id) : nullptr)
             SpawnCardVisualOnly(skills->CreateOptionForInventory(definition), GetFirstEmptySlot());
     }
