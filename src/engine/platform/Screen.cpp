@@ -14,6 +14,11 @@ float Dpi()
     return Device::Current().Metrics().dpi;
 }
 
+int DpToPixels(float dp, float dpi)
+{
+    return RoundToInt(dp * dpi / BaseDpi);
+}
+
 Rect SafeArea()
 {
     const ScreenMetrics& metrics = Device::Current().Metrics();

@@ -6,7 +6,14 @@
 namespace tapgrove::Screen {
 
 Vec2 Size();
+/// 0 or less when the platform does not know it.
 float Dpi();
+/// At this dpi a density-independent pixel, a dp, is one pixel.
+constexpr float BaseDpi = 160;
+/// What dp are laid out at where the platform reports no dpi.
+constexpr float FallbackDpi = 264;
+/// Whole pixels, halves to even.
+int DpToPixels(float dp, float dpi);
 /// What no notch or system bar covers.
 Rect SafeArea();
 /// In hertz.

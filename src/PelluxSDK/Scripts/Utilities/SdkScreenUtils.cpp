@@ -8,8 +8,6 @@ namespace tapgrove::Pellux::SdkScreenUtils {
 
 namespace {
 
-constexpr float BaseDpi = 160;
-
 float LongerSide()
 {
     return std::max(Screen::Size().x, Screen::Size().y);
@@ -21,18 +19,18 @@ float ScreenDpi()
 {
     const float dpi = Screen::Dpi();
     if (dpi <= 0)
-        return 264;
+        return Screen::FallbackDpi;
     return dpi <= 1 ? dpi * 1.5f : dpi;
 }
 
 int ConvertDpToPixel(float size)
 {
-    return RoundToInt(size * ScreenDpi() / BaseDpi);
+    return Screen::DpToPixels(size, ScreenDpi());
 }
 
 int ConvertPixelToDp(float size)
 {
-    return RoundToInt(size * BaseDpi / ScreenDpi());
+    return RoundToInt(size * Screen::BaseDpi / ScreenDpi());
 }
 
 bool IsPortrait()

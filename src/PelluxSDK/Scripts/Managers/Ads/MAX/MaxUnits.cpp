@@ -63,7 +63,7 @@ void MaxBanner::CreateView()
 Vec2 MaxBanner::CustomPlace() const
 {
     const float reported = Services::AdNetwork().ScreenDensity();
-    const float density = reported > 0 ? reported : SdkScreenUtils::ScreenDpi() / 160;
+    const float density = reported > 0 ? reported : SdkScreenUtils::ScreenDpi() / Screen::BaseDpi;
     const Rect safe = Screen::SafeArea();
     return (GetMRecCustomPosition() - Vec2(safe.min.x, Screen::Size().y - safe.max.y)) / density;
 }
