@@ -385,6 +385,32 @@ TEST_F(AdScenario, TheCollapsibleBannerOnceOnComesUpAndItsButtonPutsItAway)
     EXPECT_THAT(Events("ad_impression"), ElementsAre(HasSubstr(R"("ad_format":"Banner")")));
 }
 
+TEST_F(AdScenario, ViewsAndTheCoverLieWhereTheSdkPutsThemAlsoWhereTheDpiIsUnknown)
+{
+    struct Case {
+        float dpi;
+        Rect mrec;
+        float bannerHeight;
+    };
+    // Without a dpi the SDK lays out at 264: 300 x 250 dp are 495 x 412 pixels, 24 dp are 40, and the banner is
+    // 65 dp, 107 pixels, high.
+    for (const Case& c : {Case{0, {{392.5f, 40}, {887.5f, 452}}, 107}, Case{320, {{340, 48}, {940, 548}}, 108}}) {
+        SCOPED_TRACE(c.dpi);
+        GetDevice().metrics = {.size = {1280, 720}, .dpi = c.dpi};
+        LaunchToMenu();
+        // It lies 24 dp above the bottom centre, also on a screen this small.
+        AdsManager::ShowMRec("here", "mrec_collapsible");
+        AdsManager::ShowBanner("here");
+        Wait(1);
+
+        const Rect mrec = Look().ByPath("Ad/MRec").value().rect;
+        EXPECT_LT(Distance(mrec.min, c.mrec.min) + Distance(mrec.max, c.mrec.max), 0.01f);
+        const Rect banner{{0, 0}, {1280, c.bannerHeight}};
+        EXPECT_EQ(Look().ByPath("Ad/Banner").value().rect, banner);
+        EXPECT_EQ(ScreenRectOf(*Scene::FindObject("BannerCover")->FindChild("Strip")), banner);
+    }
+}
+
 TEST_F(AdScenario, TheAdsSpeakTheSavedLanguage)
 {
     dataFolder.Write("prefs.json", R"({"Language": "zh-Hans"})");

@@ -136,5 +136,16 @@ TEST_F(LocalAds, AViewPaysOnceItIsSeenAndKeepsItsPressesFromTheApp)
     EXPECT_THAT(reports, ElementsAre("Expanded", "Paid", "Clicked", "Collapsed"));
 }
 
+TEST_F(LocalAds, AnUnknownDpiIsSaidToBeUnknownAndViewsAreDrawnAtTheFallback)
+{
+    GetDevice().metrics.dpi = 0;
+    EXPECT_LE(network.ScreenDensity(), 0);
+    network.CreateView(banner, Vec2(10, 20));
+    network.ShowView(banner);
+    Wait(1);
+    // At 264 dpi, 320 x 50 dp are 528 x 82 pixels, and 10 and 20 dp are 16.5 and 33 pixels.
+    EXPECT_EQ(Look().ByPath("Ad/Banner")->rect, (Rect{{16.5f, 965}, {544.5f, 1047}}));
+}
+
 } // namespace
 } // namespace tapgrove

@@ -14,16 +14,22 @@ constexpr Vec2 BannerSize{320, 50};
 constexpr Vec2 MRecSize{300, 250};
 constexpr float TallestBanner = 90;
 
+/// The screen's dpi, or where the platform reports none, the fallback that every layout in dp uses.
+float DrawingDpi()
+{
+    return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::FallbackDpi;
+}
+
 } // namespace
 
 float LocalAdNetwork::ScreenDensity() const
 {
-    return Screen::Dpi() > 0 ? Screen::Dpi() / 160 : 1;
+    return Screen::Dpi() > 0 ? Screen::Dpi() / Screen::BaseDpi : 0;
 }
 
 float LocalAdNetwork::AdaptiveBannerHeight(float width) const
 {
-    const Vec2 screen = Screen::Size() / ScreenDensity();
+    const Vec2 screen = Screen::Size() * Screen::BaseDpi / DrawingDpi();
     const float inProportion = (width > 0 ? width : screen.x) * BannerSize.y / BannerSize.x;
     return std::floor(std::clamp(std::min(inProportion, screen.y * 0.15f), BannerSize.y, TallestBanner));
 }
@@ -94,15 +100,18 @@ const LocalAdNetwork::View* LocalAdNetwork::ViewAt(Vec2 point) const
 Rect LocalAdNetwork::RectOf(const View& view) const
 {
     const Rect safe = Screen::SafeArea();
-    const float density = ScreenDensity();
-    Vec2 size = (view.unit.kind == AdKind::MRec ? MRecSize : BannerSize) * density;
+    const float dpi = DrawingDpi();
+    // Whole pixels, as the SDK measures a view.
+    const auto toPixels = [dpi](float dp) { return static_cast<float>(Screen::DpToPixels(dp, dpi)); };
+    const Vec2 sizeInDp = view.unit.kind == AdKind::MRec ? MRecSize : BannerSize;
+    Vec2 size{toPixels(sizeInDp.x), toPixels(sizeInDp.y)};
     if (view.adaptive)
-        size = {safe.Size().x, AdaptiveBannerHeight(0) * density};
+        size = {safe.Size().x, toPixels(AdaptiveBannerHeight(0))};
 
     const int column = static_cast<int>(view.anchor) % 3;
     const int rowFromBottom = 2 - static_cast<int>(view.anchor) / 3;
     const Vec2 min = safe.min + (safe.Size() - size) * Vec2(column, rowFromBottom) * 0.5f +
-                     Vec2(view.offset.x, -view.offset.y) * density;
+                     Vec2(view.offset.x, -view.offset.y) * dpi / Screen::BaseDpi;
     return {min, min + size};
 }
 
