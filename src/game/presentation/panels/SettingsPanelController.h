@@ -2,6 +2,7 @@
 
 #include "engine/core/TimeScalePause.h"
 #include "engine/platform/Key.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -11,6 +12,7 @@ namespace tapgrove {
 class Button;
 class CanvasGroup;
 class Graphic;
+class Image;
 
 /// The pause panel: a button or Escape opens it and freezes game time; from it the player goes on or quits the run.
 class SettingsPanelController : public Component {
@@ -28,8 +30,12 @@ public:
 
 private:
     void FadeBackdrop(bool show, float seconds) const;
+    void ShowButtonIcon(bool open) const;
 
     Ref<Button> settingsButton;
+    /// While the panel is open, the settings button's icon shows `settingsButtonOpenSprite`: the button closes it too.
+    Ref<Image> settingsButtonIcon;
+    Sprite settingsButtonOpenSprite;
     Ref<SceneObject> settingsPanel;
     Ref<Button> continueButton;
     Ref<Button> saveAndQuitButton;
@@ -44,6 +50,7 @@ private:
     std::string mainMenuSceneName = "MainMenu";
 
     bool isOpen = false;
+    Sprite settingsButtonClosedSprite;
     TimeScalePause gamePause;
 };
 
