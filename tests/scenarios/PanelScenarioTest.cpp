@@ -1,7 +1,5 @@
 #include "engine/core/Time.h"
 #include "engine/core/TimeScalePause.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
 #include "game/presentation/panels/GameResultPanelController.h"
 #include "playtest/Player.h"
 #include "support/Journals.h"
@@ -44,18 +42,14 @@ TEST_F(PanelScenario, EscapePausesAndResumesAtTheSameSpeed)
 
 TEST_F(PanelScenario, ThePauseButtonStaysInReachAndResumesAsWell)
 {
-    const auto icon = [] {
-        return Scene::FindObject("PauseButton")->FindChild("Icon")->Get<Image>()->GetSprite().Name();
-    };
     Time::SetScale(0.5f);
     TapPath("PauseButton");
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_EQ(icon(), "icons/play");
+    EXPECT_TRUE(Look().Shows("Paused"));
 
     TapPath("PauseButton");
     Wait(1);
     EXPECT_EQ(Time::Scale(), 0.5f);
-    EXPECT_EQ(icon(), "icons/pause");
     EXPECT_FALSE(Look().Shows("Paused"));
     EXPECT_THAT(AnalyticsLines(dataFolder),
                 testing::Contains(R"(ui_click {"btn_name":"settings_continue_btn"})").Times(1));

@@ -5,7 +5,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/match/TrackingData.h"
 #include "game/presentation/audio/AudioManager.h"
@@ -30,8 +29,6 @@ void FadeUnscaled(Faded& faded, float alpha, float seconds)
 void SettingsPanelController::Describe(Fields<SettingsPanelController>& fields)
 {
     fields.Add("settingsButton", &SettingsPanelController::settingsButton);
-    fields.Add("settingsButtonIcon", &SettingsPanelController::settingsButtonIcon);
-    fields.Add("settingsButtonOpenSprite", &SettingsPanelController::settingsButtonOpenSprite);
     fields.Add("settingsPanel", &SettingsPanelController::settingsPanel);
     fields.Add("continueButton", &SettingsPanelController::continueButton);
     fields.Add("saveAndQuitButton", &SettingsPanelController::saveAndQuitButton);
@@ -55,8 +52,6 @@ void SettingsPanelController::OnCreate()
         continueButton->onClick.Add(this, &SettingsPanelController::HidePanel);
     if (saveAndQuitButton)
         saveAndQuitButton->onClick.Add(this, &SettingsPanelController::HandleSaveAndQuit);
-    if (settingsButtonIcon)
-        settingsButtonClosedSprite = settingsButtonIcon->GetSprite();
     FadeBackdrop(false, 0);
     if (settingsPanel)
         settingsPanel->SetActive(false);
@@ -82,7 +77,6 @@ void SettingsPanelController::ShowPanel()
         return;
     if (settingsPanel)
         settingsPanel->SetActive(true);
-    ShowButtonIcon(true);
     if (pauseOnOpen)
         gamePause.Pause();
     FadeBackdrop(true, backdropFadeDuration);
@@ -94,7 +88,6 @@ void SettingsPanelController::HidePanel()
         return;
     if (settingsPanel)
         settingsPanel->SetActive(false);
-    ShowButtonIcon(false);
     gamePause.Resume();
     FadeBackdrop(false, backdropFadeDuration);
     TrackingData::LogUiClick("settings_continue_btn");
@@ -124,12 +117,6 @@ void SettingsPanelController::FadeBackdrop(bool show, float seconds) const
         backdropCanvasGroup->SetTakesInput(alpha > 0);
         backdropCanvasGroup->Owner().SetActive(alpha > 0);
     }
-}
-
-void SettingsPanelController::ShowButtonIcon(bool open) const
-{
-    if (settingsButtonIcon && (!open || settingsButtonOpenSprite))
-        settingsButtonIcon->SetSprite(open ? settingsButtonOpenSprite : settingsButtonClosedSprite);
 }
 
 } // namespace tapgrove

@@ -2,7 +2,6 @@
 
 #include "engine/core/TimeScalePause.h"
 #include "engine/platform/Key.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -12,7 +11,6 @@ namespace tapgrove {
 class Button;
 class CanvasGroup;
 class Graphic;
-class Image;
 
 /// The pause panel: a button or Escape opens it and freezes game time; from it the player goes on or quits the run.
 class SettingsPanelController : public Component {
@@ -30,12 +28,8 @@ public:
 
 private:
     void FadeBackdrop(bool show, float seconds) const;
-    void ShowButtonIcon(bool open) const;
 
     Ref<Button> settingsButton;
-    /// While the panel is open, the settings button's icon shows `settingsButtonOpenSprite`: the button closes it too.
-    Ref<Image> settingsButtonIcon;
-    Sprite settingsButtonOpenSprite;
     Ref<SceneObject> settingsPanel;
     Ref<Button> continueButton;
     Ref<Button> saveAndQuitButton;
@@ -50,7 +44,6 @@ private:
     std::string mainMenuSceneName = "MainMenu";
 
     bool isOpen = false;
-    Sprite settingsButtonClosedSprite;
     TimeScalePause gamePause;
 };
 
