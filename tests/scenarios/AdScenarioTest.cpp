@@ -58,6 +58,11 @@ protected:
         return WaitUntil([this] { return Look().ad; }, seconds);
     }
 
+    bool MRecComes(double seconds)
+    {
+        return WaitUntil([this] { return Glance().ByPath("Ad/MRec").has_value(); }, seconds);
+    }
+
     void CloseAd()
     {
         TapPath("Ad/Close");
@@ -370,19 +375,37 @@ TEST_F(AdScenario, LongWaitWithTheAdBreakOnFreezesCountsDownAndShowsAnInterstiti
     player.EndTurn();
 }
 
-TEST_F(AdScenario, TheCollapsibleBannerOnceOnComesUpAndItsButtonPutsItAway)
+TEST_F(AdScenario, WithoutTheAdBreakTheCollapsibleBannerNeverComesUp)
 {
     SwitchOn("BANNER_COLL_ENABLE");
+    LaunchToField();
+    EXPECT_FALSE(MRecComes(120));
+    EXPECT_THAT(Events("ad_banner"), IsEmpty());
+
+    // It is ready, only nothing asks for it.
+    AdsManager::BannerCollapsibleActive();
+    EXPECT_TRUE(MRecComes(1));
+}
+
+TEST_F(AdScenario, AfterAnAdBreakTheCollapsibleBannerComesUpAndItsButtonPutsItAway)
+{
+    SwitchOn("ADBREAK_ENABLE");
+    SwitchOn("BANNER_COLL_ENABLE");
+    EditContent("data/sdk/SdkSettings.json", R"("ADBREAK_TIME_SHOW": 300)", R"("ADBREAK_TIME_SHOW": 90)");
     LaunchToMenu();
-    Wait(31);
-    EXPECT_TRUE(Look().ByPath("Ad/MRec"));
+    ASSERT_TRUE(AdComes(100));
+    CloseAd();
+    EXPECT_THAT(Events("ad_inters_show "), ElementsAre(HasSubstr(R"("ad_placement":"ad_break")")));
+    EXPECT_FALSE(MRecComes(29));
+    ASSERT_TRUE(MRecComes(1));
     EXPECT_FALSE(Look().ByText("Quit")->tappable);
     TapPath("Collapse");
     EXPECT_FALSE(Look().ByPath("Ad/MRec"));
     EXPECT_TRUE(Look().ByText("Quit")->tappable);
     EXPECT_THAT(Events("ad_banner_show_success"),
                 ElementsAre(HasSubstr(R"("collapsible","ad_unit_name":"test-mrec-collapsible")")));
-    EXPECT_THAT(Events("ad_impression"), ElementsAre(HasSubstr(R"("ad_format":"Banner")")));
+    EXPECT_THAT(Events("ad_impression"),
+                ElementsAre(HasSubstr(R"("ad_format":"Interstitial")"), HasSubstr(R"("ad_format":"Banner")")));
 }
 
 TEST_F(AdScenario, ViewsAndTheCoverLieWhereTheSdkPutsThemAlsoWhereTheDpiIsUnknown)

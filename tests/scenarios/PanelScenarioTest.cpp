@@ -40,6 +40,21 @@ TEST_F(PanelScenario, EscapePausesAndResumesAtTheSameSpeed)
                     testing::Contains(fmt::format(R"(ui_click {{"btn_name":"{}"}})", button)).Times(1));
 }
 
+TEST_F(PanelScenario, ThePauseButtonStaysInReachAndResumesAsWell)
+{
+    Time::SetScale(0.5f);
+    TapPath("PauseButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Look().Shows("Paused"));
+
+    TapPath("PauseButton");
+    Wait(1);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_FALSE(Look().Shows("Paused"));
+    EXPECT_THAT(AnalyticsLines(dataFolder),
+                testing::Contains(R"(ui_click {"btn_name":"settings_continue_btn"})").Times(1));
+}
+
 TEST_F(PanelScenario, APauseThatBeginsUnderAnotherOutlastsItAndThenEnds)
 {
     TimeScalePause loadingScreen;

@@ -130,8 +130,6 @@ Routine SplashCtrl::Finish(double startTime)
     co_await NextFrame();
 
     AdsManager::SetCanShowBackOpenAd(true);
-    // Otherwise it would wait for the first ad break, and its own setting would not be enough to bring it up.
-    AdsManager::BannerCollapsibleActive(DataSdkManager::IaaSettings::BannerCollTimeShow());
     MainMenuController::SetSplashRunning(false);
     Owner().SetActive(false);
     if (auto* menu = Scene::Find<MainMenuController>())
