@@ -131,9 +131,13 @@ void SetPressRule(PressRule rule)
 
 bool IsTappable(const SceneObject& object)
 {
-    const Vec2 center = ScreenRectOf(object).Center();
-    return IsOpenToTaps(center) &&
-           (HasCollider(object) ? WouldTapReachInWorld(object, center) : UiEvents::WouldTapReach(object, center));
+    return IsTappableAt(object, ScreenRectOf(object).Center());
+}
+
+bool IsTappableAt(const SceneObject& object, Vec2 point)
+{
+    return IsOpenToTaps(point) &&
+           (HasCollider(object) ? WouldTapReachInWorld(object, point) : UiEvents::WouldTapReach(object, point));
 }
 
 Rect ScreenRectOf(const SceneObject& object)

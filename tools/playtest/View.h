@@ -59,6 +59,8 @@ using PressRule = const SceneObject* (*)(Vec2 worldPoint);
 void SetPressRule(PressRule rule);
 /// Whether a tap at its centre would reach it now, and it is interactable.
 bool IsTappable(const SceneObject& object);
+/// The same for a tap at a point of the screen.
+bool IsTappableAt(const SceneObject& object, Vec2 point);
 /// Where an object is on screen: its rectangle under a canvas, else its collider's bounds, else just its position.
 Rect ScreenRectOf(const SceneObject& object);
 

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/match/waves/WaveManager.h"
 #include "game/match/world/EnvironmentRandomSpawner.h"
@@ -31,27 +32,38 @@ protected:
     }
 };
 
-TEST_F(WorldSetup, TheShippedWorldFitsClearOfTheHudAndOfItself)
+TEST_F(WorldSetup, TheShippedWorldPlacesEverythingInItsOneAreaAndDiffersFromRunToRun)
 {
-    auto& world = *Content::Spawn(R"({"include": "gameplay/Field"})").GetInChildren<EnvironmentRandomSpawner>();
-    // Between the potion bar, the info panel and the backpack, less the room that a worker needs beside a node.
-    const Rect nodeRoom{{-7, -2.65f}, {5.2f, 2.9f}};
+    SceneObject& field = Content::Spawn(R"({"include": "gameplay/Field"})");
+    auto& world = *field.GetInChildren<EnvironmentRandomSpawner>();
+    const Rect area = field.FindChild("World")->FindChild("Field Area")->Get<SpriteRenderer>()->Bounds();
+    // The diameters of the placement zones, in the order of the entries.
+    const float campRoom = 5.4f, treeRoom = 1.6f, otherRoom = 1.1f;
+    const std::vector<float> rooms{campRoom,  treeRoom,  treeRoom,  treeRoom, treeRoom,
+                                   otherRoom, otherRoom, otherRoom, otherRoom};
+
+    Rect camps{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(seed);
         Random::Seed(seed);
         world.Randomize();
         const std::vector<EnvironmentObjectState> objects = world.CaptureState().objects;
-        ASSERT_EQ(objects.size(), 9u) << seed;
-        const auto place = [&](std::size_t i) { return Vec2(objects[i].position.x, objects[i].position.y); };
-
+        ASSERT_EQ(objects.size(), rooms.size());
         EXPECT_EQ(objects.front().type, "Camp");
-        EXPECT_LT(Length(place(0)), 1.5f);
-        for (std::size_t i = 1; i < objects.size(); ++i) {
-            EXPECT_TRUE(nodeRoom.Contains(place(i)));
+
+        const auto place = [&](std::size_t i) { return Vec2(objects[i].position.x, objects[i].position.y); };
+        camps = camps.Joined({place(0), place(0)});
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const float radius = rooms[i] / 2;
+            EXPECT_TRUE(Rect(area.min + radius, area.max - radius).Contains(place(i))) << objects[i].label;
             for (std::size_t j = 0; j < i; ++j)
-                EXPECT_GE(Distance(place(i), place(j)), j == 0 ? 3.1f : 1.6f);
+                EXPECT_GE(Distance(place(i), place(j)), radius + rooms[j] / 2) << objects[i].label;
         }
         Frames();
     }
+    // The camp too may stand anywhere its zone fits: in these hundred runs, over most of the width that it has.
+    EXPECT_GT(camps.Size().x, (area.Size().x - campRoom) * 0.8f);
+    EXPECT_GT(camps.Size().y, (area.Size().y - campRoom) * 0.8f);
 }
 
 TEST_F(WorldSetup, WhatCannotBePlacedIsLeftOutWithAWarning)
@@ -94,7 +106,8 @@ TEST_F(WorldSetup, ASavedObjectIsFoundByLabelThenByTypeAndEmptyNodesStayAway)
     EXPECT_EQ(oak.MaxHealth(), 9);
     EXPECT_EQ(oak.Owner().Position(), Vec2(1, 2));
     EXPECT_EQ(oak.Owner().LocalScale(), Vec2(2));
-    EXPECT_EQ(Scene::Find<WaveManager>()->GetCampCenterPosition(), Vec2(-3, 1));
+    // The humans gather round the camp's pivot.
+    EXPECT_LT(Distance(Scene::Find<WaveManager>()->GetCampCenterPosition(), Vec2(-3, 1) + Vec2(-0.3f, -0.35f)), 1e-5f);
 }
 
 } // namespace

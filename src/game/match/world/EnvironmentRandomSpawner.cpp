@@ -101,7 +101,6 @@ void EnvironmentRandomSpawner::SpawnEntry::Describe(Fields<SpawnEntry>& fields)
     fields.Add("template", &SpawnEntry::source);
     fields.Add("count", &SpawnEntry::count).Min(1);
     fields.Add("specialType", &SpawnEntry::specialType);
-    fields.Add("spawnArea", &SpawnEntry::spawnArea);
 }
 
 void EnvironmentRandomSpawner::Describe(Fields<EnvironmentRandomSpawner>& fields)
@@ -141,10 +140,10 @@ void EnvironmentRandomSpawner::Randomize()
     }
 }
 
-Rect EnvironmentRandomSpawner::AreaFor(const SpawnEntry& entry) const
+Rect EnvironmentRandomSpawner::Area() const
 {
-    const SpriteRenderer* area = entry.spawnArea ? entry.spawnArea : spawnArea;
-    return area && area->sprite ? area->Bounds() : Rect::Around(Owner().Position(), Vec2(DefaultAreaSize));
+    return spawnArea && spawnArea->sprite ? spawnArea->Bounds()
+                                          : Rect::Around(Owner().Position(), Vec2(DefaultAreaSize));
 }
 
 void EnvironmentRandomSpawner::Place(const SpawnEntry& entry, std::vector<ZoneCircle>& occupiedZones)
@@ -154,16 +153,17 @@ void EnvironmentRandomSpawner::Place(const SpawnEntry& entry, std::vector<ZoneCi
     if (!radius)
         return;
 
-    // Only points whose circle lies inside the area are drawn, so that a large object wastes no attempts.
-    const Rect area = AreaFor(entry);
+    // Every entry draws from the whole area, so that each run lays out a field of its own; a point whose zone would
+    // cross the area's edge uses up its attempt as one that overlaps does.
+    const Rect area = Area();
     const Rect centers{area.min + *radius, area.max - *radius};
-    const bool fits = centers.Size().x >= 0 && centers.Size().y >= 0;
-    for (int attempt = 0; fits && attempt < maxPlacementAttempts; ++attempt) {
-        const Vec2 point = centers.At({Random::Rules().Value(), Random::Rules().Value()});
+    for (int attempt = 0; attempt < maxPlacementAttempts; ++attempt) {
+        const Vec2 point = area.At({Random::Rules().Value(), Random::Rules().Value()});
         const auto overlaps = [&](const ZoneCircle& zone) {
-            return Distance(point, zone.center) < *radius + zone.radius;
+            const float reach = *radius + std::max(zone.radius, 0.0f);
+            return LengthSquared(point - zone.center) < reach * reach;
         };
-        if (std::any_of(occupiedZones.begin(), occupiedZones.end(), overlaps))
+        if (!centers.Contains(point) || std::any_of(occupiedZones.begin(), occupiedZones.end(), overlaps))
             continue;
         Adopt(Create(source, point, source.LocalRotation(), source.LocalScale()), entry.label, entry.specialType);
         occupiedZones.push_back({point, *radius});

@@ -23,8 +23,6 @@ public:
         Template<SceneObject> source;
         int count = 1;
         SpawnSpecialType specialType = SpawnSpecialType::None;
-        /// Takes the place of the spawner's area for this entry; it keeps the camp near the middle.
-        Ref<SpriteRenderer> spawnArea;
     };
 
     static void Describe(Fields<EnvironmentRandomSpawner>& fields);
@@ -42,7 +40,7 @@ private:
         float radius;
     };
 
-    Rect AreaFor(const SpawnEntry& entry) const;
+    Rect Area() const;
     void Place(const SpawnEntry& entry, std::vector<ZoneCircle>& occupiedZones);
     SceneObject& Create(const SceneObject& source, Vec2 position, float rotation, Vec2 scale);
     void Adopt(SceneObject& instance, const std::string& label, SpawnSpecialType specialType);
