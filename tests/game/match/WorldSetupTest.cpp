@@ -3,10 +3,13 @@
 #include "engine/scene/Scene.h"
 #include "game/match/waves/WaveManager.h"
 #include "game/match/world/EnvironmentRandomSpawner.h"
+#include "game/units/humans/Worker.h"
 #include "game/units/resources/ResourceNode.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace tapgrove {
 namespace {
@@ -38,7 +41,7 @@ TEST_F(WorldSetup, TheShippedWorldPlacesEverythingInItsOneAreaAndDiffersFromRunT
     auto& world = *field.GetInChildren<EnvironmentRandomSpawner>();
     const Rect area = field.FindChild("World")->FindChild("Field Area")->Get<SpriteRenderer>()->Bounds();
     // The diameters of the placement zones, in the order of the entries.
-    const float campRoom = 5.4f, treeRoom = 1.6f, otherRoom = 1.1f;
+    const float campRoom = 5.4f, treeRoom = 1.7f, otherRoom = 1.1f;
     const std::vector<float> rooms{campRoom,  treeRoom,  treeRoom,  treeRoom, treeRoom,
                                    otherRoom, otherRoom, otherRoom, otherRoom};
 
@@ -64,6 +67,30 @@ TEST_F(WorldSetup, TheShippedWorldPlacesEverythingInItsOneAreaAndDiffersFromRunT
     // The camp too may stand anywhere its zone fits: in these hundred runs, over most of the width that it has.
     EXPECT_GT(camps.Size().x, (area.Size().x - campRoom) * 0.8f);
     EXPECT_GT(camps.Size().y, (area.Size().y - campRoom) * 0.8f);
+}
+
+TEST_F(WorldSetup, InTheShippedWorldEveryNodeLeavesItsWorkersRoomToStand)
+{
+    // A node that its workers cannot reach is never worked: a boss who breeds every night would then fill the field.
+    SceneObject& field = Content::Spawn(R"({"include": "gameplay/Field"})");
+    auto& world = *field.GetInChildren<EnvironmentRandomSpawner>();
+    std::map<ResourceCategory, Worker*> workers;
+    for (const char* profession : {"Lumberjack", "Miner", "BerryPicker"}) {
+        auto& worker = *Content::Spawn(fmt::format(R"({{"template": "units/{}", "position": [50, 50]}})", profession))
+                            .Get<Worker>();
+        workers[worker.Category()] = &worker;
+    }
+
+    for (int seed = 1; seed <= 2000; ++seed) {
+        Random::Seed(seed);
+        world.Randomize();
+        Frames();
+        for (ResourceNode* node : Scene::FindAll<ResourceNode>()) {
+            EXPECT_TRUE(workers.at(node->Category())->FindSpotNear(*node, ReservedSpots()))
+                << fmt::format("seed {}, {} at ({}, {})", seed, node->Owner().Name(), node->Owner().Position().x,
+                               node->Owner().Position().y);
+        }
+    }
 }
 
 TEST_F(WorldSetup, WhatCannotBePlacedIsLeftOutWithAWarning)

@@ -34,6 +34,8 @@ public:
 
     Routine PerformEndAction(std::shared_ptr<ReservedSpots> reservedPositions) override;
     void CopyStatsTo(HumanBase& target) const override;
+    /// Where this human would stand to work the node tonight, clear of the blockers and of the spots already taken.
+    virtual std::optional<Vec2> FindSpotNear(ResourceNode& node, const ReservedSpots& reserved) const;
 
 protected:
     struct FieldNames {
@@ -49,7 +51,6 @@ protected:
     void OnArrivedAtCamp() override;
 
     virtual void PlayStrikeSound() const = 0;
-    virtual std::optional<Vec2> FindSpotNear(ResourceNode& node, const ReservedSpots& reserved) const;
 
     Work work;
 
