@@ -81,7 +81,7 @@ TEST_F(WorldSetup, InTheShippedWorldEveryNodeLeavesItsWorkersRoomToStand)
         workers[worker.Category()] = &worker;
     }
 
-    for (int seed = 1; seed <= 2000; ++seed) {
+    for (int seed = 1; seed <= 5000; ++seed) {
         Random::Seed(seed);
         world.Randomize();
         Frames();
