@@ -14,6 +14,12 @@ float Dpi()
     return Device::Current().Metrics().dpi;
 }
 
+float LayoutDpi()
+{
+    const float dpi = Dpi();
+    return dpi > 0 ? dpi : FallbackDpi;
+}
+
 int DpToPixels(float dp, float dpi)
 {
     return RoundToInt(dp * dpi / BaseDpi);

@@ -12,6 +12,8 @@ float Dpi();
 constexpr float BaseDpi = 160;
 /// What dp are laid out at where the platform reports no dpi.
 constexpr float FallbackDpi = 264;
+/// The dpi that dp are laid out at: the platform's, or else the fallback.
+float LayoutDpi();
 /// Whole pixels, halves to even.
 int DpToPixels(float dp, float dpi);
 /// What no notch or system bar covers.

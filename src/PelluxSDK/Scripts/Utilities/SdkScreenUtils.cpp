@@ -17,9 +17,7 @@ float LongerSide()
 
 float ScreenDpi()
 {
-    const float dpi = Screen::Dpi();
-    if (dpi <= 0)
-        return Screen::FallbackDpi;
+    const float dpi = Screen::LayoutDpi();
     return dpi <= 1 ? dpi * 1.5f : dpi;
 }
 

@@ -14,12 +14,6 @@ constexpr Vec2 BannerSize{320, 50};
 constexpr Vec2 MRecSize{300, 250};
 constexpr float TallestBanner = 90;
 
-/// The screen's dpi, or where the platform reports none, the fallback that every layout in dp uses.
-float DrawingDpi()
-{
-    return Screen::Dpi() > 0 ? Screen::Dpi() : Screen::FallbackDpi;
-}
-
 } // namespace
 
 float LocalAdNetwork::ScreenDensity() const
@@ -29,7 +23,7 @@ float LocalAdNetwork::ScreenDensity() const
 
 float LocalAdNetwork::AdaptiveBannerHeight(float width) const
 {
-    const Vec2 screen = Screen::Size() * Screen::BaseDpi / DrawingDpi();
+    const Vec2 screen = Screen::Size() * Screen::BaseDpi / Screen::LayoutDpi();
     const float inProportion = (width > 0 ? width : screen.x) * BannerSize.y / BannerSize.x;
     return std::floor(std::clamp(std::min(inProportion, screen.y * 0.15f), BannerSize.y, TallestBanner));
 }
@@ -100,7 +94,7 @@ const LocalAdNetwork::View* LocalAdNetwork::ViewAt(Vec2 point) const
 Rect LocalAdNetwork::RectOf(const View& view) const
 {
     const Rect safe = Screen::SafeArea();
-    const float dpi = DrawingDpi();
+    const float dpi = Screen::LayoutDpi();
     // Whole pixels, as the SDK measures a view.
     const auto toPixels = [dpi](float dp) { return static_cast<float>(Screen::DpToPixels(dp, dpi)); };
     const Vec2 sizeInDp = view.unit.kind == AdKind::MRec ? MRecSize : BannerSize;
